@@ -1,0 +1,7 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Boost REQUIRED COMPONENTS locale)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf epoxy openal bullet stb)
+find_library(RECAST_LIBRARY Recast REQUIRED)

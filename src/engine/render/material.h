@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/image.h"
+
+namespace hamletry {
+
+/// Seamless brushwork (bricks, planks, turf) that is projected onto flat faces by their place in the world, so it runs
+/// on across neighbouring pieces: u runs level along a face and v up its slope; on a level face they are x and z.
+/// The surface's colour is multiplied by twice the layer's, so mid grey changes nothing.
+struct PatternSet {
+    std::vector<Image> layers;  ///< All of one size. Layer 0 is plain.
+    float worldSize = 3;        ///< The edge of one repeat.
+};
+
+/// How a surface is drawn. A plain value: still pieces with equal materials are drawn together.
+struct Material {
+    enum class Shading { Lit, Unlit, Water, Glass };
+
+    Shading shading = Shading::Lit;
+    Color baseColor;  ///< Multiplies the vertex colours; with an alpha below 1 the surface is see-through.
+    Color emissionColor{0, 0, 0};
+    bool emission = false;  ///< Whether `emissionColor` is given off, by each vertex's `glow`.
+    bool castsShadows = true;
+    ImagePtr texture;  ///< Optional; mapped by the vertices' UVs.
+    std::shared_ptr<const PatternSet> patterns;
+
+    bool operator==(const Material&) const = default;
+};
+
+}  // namespace hamletry
