@@ -11,6 +11,7 @@ namespace hamletry {
 struct Image {
     int width = 0, height = 0;
     std::vector<glm::u8vec4> pixels;
+    int revision = 0;  ///< Whoever paints on an image that has been drawn already counts this up.
 
     Image() = default;
     Image(int width, int height) : width(width), height(height), pixels(width * height, glm::u8vec4(0)) {}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+
+namespace hamletry {
+
+/// Draws the open scene with OpenGL ES 3.0. There is at most one, and the context is current for all its life.
+/// It may come and go at any time: the scene runs the same without it.
+class Renderer {
+public:
+    /// What the last picture took.
+    struct Statistics {
+        int calls = 0, triangles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// Draws every camera's view and then the interface into the window, which is `Screen::size` large.
+    void Draw();
+    /// Draws the same into an image instead.
+    Image Capture();
+    Statistics LastPicture() const;
+
+private:
+    class Pipeline;
+    std::unique_ptr<Pipeline> pipeline;
+};
+
+}  // namespace hamletry
