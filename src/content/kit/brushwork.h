@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+
+namespace hamletry {
+
+/// One seamless picture for each `Brush`, in its order. A repeat is two storeys wide and high.
+std::shared_ptr<const PatternSet> TownBrushwork();
+
+}  // namespace hamletry

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+namespace hamletry {
+
+/// The material that the whole town shares, so that it is drawn together. Switching `emission` on lights what glows.
+const Material& TownMaterial();
+
+/// Draws a mesh on an object with the town's material. Each copy is tinted a little differently, by the place where it
+/// first stands; pieces that must match their neighbours ask for no variation.
+MeshRenderer& Show(Object& object, MeshPtr mesh, float tintVariation = 0.05f);
+
+/// A number in [0, 1) that is always the same for one place.
+float VariationAt(Vec3 position);
+
+}  // namespace hamletry
