@@ -25,6 +25,7 @@ enum class Brush : std::uint8_t {
     Cobbles,
     Flagstones,
     Foliage,
+    Kerb,  ///< A joint across every slot, for copings and kerbs along a voxel's edge.
     Count
 };
 

@@ -6,7 +6,7 @@
 namespace hamletry::Palette {
 
 constexpr Paint QuayStone{Color::Hex(0xB8AE9C), Brush::Courses};
-constexpr Paint Coping{Color::Hex(0xD9D0BC), Brush::Rock};
+constexpr Paint Coping{Color::Hex(0xD9D0BC), Brush::Kerb};
 constexpr Paint Rock{Color::Hex(0xA9A294), Brush::Rock};
 constexpr Paint PaleStone{Color::Hex(0xEADFC8), Brush::Rock};
 constexpr Paint TowerStone{Color::Hex(0xE6DCC6), Brush::Ashlar};

@@ -1,0 +1,11 @@
+#include "addons/walls/door.h"
+
+#include "engine/scene/object.h"
+
+namespace hamletry {
+
+void Door::DoorAdded() { OnDoorAddedEvent.Raise(*spawnPointTransform); }
+
+void Door::OnDisable() { OnDoorRemovedEvent.Raise(*spawnPointTransform); }
+
+}  // namespace hamletry
