@@ -1,21 +1,41 @@
 #include "engine/engine.h"
 
+#include "engine/audio/speakers.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
 
 namespace hamletry {
+namespace {
+
+Collider* ColliderUnderPointer() {
+    const Camera* camera = Camera::Main();
+    const Vec2 pointer = Input::PointerPosition();
+    if (!camera || !camera->PixelRect().Contains(pointer)) return nullptr;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(pointer), camera->eventMask);
+    return hit ? hit->collider : nullptr;
+}
+
+}  // namespace
 
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
+    InputFeed::BeginFrame();
+    Physics::PointAt(ColliderUnderPointer());
     Scene::StartPending();
+    Physics::UpdateTriggers();
     Scene::Update();
     Scheduler::RunDue();
     Tween::AdvanceAll();
     Scene::LateUpdate();
     Scene::DestroyDoomed();
     Scene::ChangeIfAsked();
+    if (Speakers* speakers = Speakers::Current()) speakers->Update();
 }
 
 }  // namespace hamletry

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace hamletry::Files {
+
+/// Where the player's towns and preferences live: `$XDG_DATA_HOME/hamletry`. It is made by the first write.
+const std::filesystem::path& DataFolder();
+/// Uses another folder from now on, with the preferences that it holds.
+void SetDataFolder(std::filesystem::path folder);
+/// The folder of the running program, where the files that ship with it lie.
+std::filesystem::path ShippedFolder();
+
+/// The whole file; none when it is missing, is no regular file or cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Writes the file whole or not at all, making its folder if need be. A result that tests true is the reason why it
+/// failed; the old content is then untouched.
+[[nodiscard]] std::error_code Write(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace hamletry::Files

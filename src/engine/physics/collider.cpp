@@ -1,0 +1,91 @@
+#include "engine/physics/collider.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
+
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collision_world.h"
+#include "engine/scene/object.h"
+
+namespace hamletry {
+namespace {
+
+class NearestFrontFace : public btTriangleRaycastCallback {
+public:
+    NearestFrontFace(Vec3 from, Vec3 to)
+        : btTriangleRaycastCallback(ToBullet(from), ToBullet(to), kF_FilterBackfaces) {}
+
+    int triangle = -1;
+    Vec3 normal{0};
+
+private:
+    btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int triangleIndex) override {
+        triangle = triangleIndex;
+        normal = FromBullet(hitNormal);
+        return fraction;
+    }
+};
+
+}  // namespace
+
+std::optional<RayHit> Collider::Raycast(const Ray& ray) {
+    const Mat4& toWorld = Owner().LocalToWorld();
+    if (std::abs(glm::determinant(glm::mat3(toWorld))) < 1e-12f) return std::nullopt;
+    // The shortest segment that is sure to pass the shape keeps the fraction precise.
+    const Bounds bounds = WorldBounds();
+    const float reach = glm::distance(ray.origin, bounds.Center()) + glm::length(bounds.Size()) + 1;
+    const Mat4 toLocal = glm::inverse(toWorld);
+    const auto crossing = Cross(toLocal * Vec4(ray.origin, 1), toLocal * Vec4(ray.At(reach), 1));
+    if (!crossing) return std::nullopt;
+    const float distance = crossing->fraction * reach;
+    const Vec3 normal = glm::normalize(glm::transpose(glm::mat3(toLocal)) * crossing->normal);
+    return RayHit{this, ray.At(distance), normal, distance, crossing->triangleIndex};
+}
+
+Bounds Collider::WorldBounds() const { return LocalBounds().Transformed(Owner().LocalToWorld()); }
+
+void Collider::OnEnable() { CollisionWorld::Add(*this); }
+void Collider::OnDisable() { CollisionWorld::Remove(*this); }
+void Collider::OnMoved() { CollisionWorld::Refit(*this); }
+
+std::optional<Collider::Crossing> BoxCollider::Cross(Vec3 from, Vec3 to) const {
+    const Bounds box = LocalBounds();
+    btScalar fraction = 1;
+    btVector3 normal(0, 0, 0);
+    if (!btRayAabb(ToBullet(from), ToBullet(to), ToBullet(box.min), ToBullet(box.max), fraction, normal))
+        return std::nullopt;
+    if (normal.isZero()) return std::nullopt;  // The ray starts inside.
+    const Vec3 axis = glm::abs(FromBullet(normal));
+    return Crossing{fraction, -axis * glm::sign(to - from)};
+}
+
+std::optional<Collider::Crossing> SphereCollider::Cross(Vec3 from, Vec3 to) const {
+    const Vec3 direction = glm::normalize(to - from);
+    const float nearest = glm::dot(center - from, direction);
+    const Vec3 miss = from + direction * nearest - center;
+    const float halfChordSquared = radius * radius - glm::dot(miss, miss);
+    if (halfChordSquared < 0) return std::nullopt;
+    const float entry = nearest - std::sqrt(halfChordSquared);
+    if (entry < 0) return std::nullopt;
+    return Crossing{entry / glm::distance(from, to), from + direction * entry - center};
+}
+
+void MeshCollider::SetMesh(MeshPtr value) {
+    mesh = std::move(value);
+    bounds = mesh ? mesh->CalculateBounds() : Bounds{};
+    if (IsLive()) OnMoved();
+}
+
+std::optional<Collider::Crossing> MeshCollider::Cross(Vec3 from, Vec3 to) const {
+    if (!mesh) return std::nullopt;
+    NearestFrontFace nearest(from, to);
+    const auto corner = [this](std::size_t index) { return ToBullet(mesh->vertices[mesh->indices[index]].position); };
+    for (std::size_t i = 0; i < mesh->TriangleCount(); ++i) {
+        btVector3 corners[] = {corner(3 * i), corner(3 * i + 1), corner(3 * i + 2)};
+        nearest.processTriangle(corners, 0, static_cast<int>(i));
+    }
+    if (nearest.triangle < 0) return std::nullopt;
+    return Crossing{nearest.m_hitFraction, nearest.normal, nearest.triangle};
+}
+
+}  // namespace hamletry

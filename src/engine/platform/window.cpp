@@ -1,0 +1,92 @@
+#include "engine/platform/window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/engine.h"
+#include "engine/platform/device_events.h"
+
+namespace hamletry {
+namespace {
+
+constexpr Int2 SmallestSize{360, 360};
+
+/// Without a display SDL falls back on a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+bool StartVideo(Window::Kind kind) {
+    const bool offscreen = kind == Window::Kind::Offscreen;
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    // `Input` itself lets fingers drive the pointer.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return SDL_Init(SDL_INIT_VIDEO) == 0 && (offscreen || HasDisplay());
+}
+
+SDL_Window* MakeWindow(Window::Kind kind, Int2 size, const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    const Uint32 flags = kind == Window::Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | flags);
+}
+
+}  // namespace
+
+Window::Window(Kind kind, Int2 size, const std::string& title) {
+    if (!StartVideo(kind)) {
+        Close();
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+    window = MakeWindow(kind, size, title);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({}).", reason));
+    }
+    if (kind == Kind::Offscreen) return;
+    SDL_SetWindowMinimumSize(window, SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() { Close(); }
+
+void Window::Close() {
+    events.reset();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+Int2 Window::PixelSize() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool Window::IsMinimized() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
+
+void Window::PumpEvents() {
+    if (!events) events = std::make_unique<DeviceEvents>(*window);
+    events->UpdateSystemPointer();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Engine::quitRequested = true;
+        events->Report(event);
+    }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(window); }
+
+}  // namespace hamletry
