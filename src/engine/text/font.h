@@ -15,9 +15,7 @@ public:
     float Width(const std::string& line) const;
     /// One line in white, its height that of the font. None for a line without width.
     ImagePtr Rasterize(const std::string& line, int pixelSize) const;
-    bool HasGlyph(char32_t character) const;
 
-    bool operator==(const Font&) const = default;
 
 private:
     std::string fileName;

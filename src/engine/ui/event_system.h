@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -30,7 +31,7 @@ public:
 
     /// Null when nothing is selected, or when the selected element was hidden.
     Object* Selected() const { return selected && selected->IsActive() ? selected.Get() : nullptr; }
-    void Select(Object* element);
+    void Select(Object* element) { selected = element; }
     /// True from a step of the navigation stick until the pointer is used again.
     bool IsNavigating() const { return navigating; }
 
@@ -42,27 +43,25 @@ private:
     struct Press {
         Ref<Object> target;
         PointerEvent eventData;
-        bool held = false, dragging = false;
+        bool dragging = false;
     };
 
     void OnEnable() override { current = this; }
     void OnDisable() override;
 
-    void FollowPointer();
+    void FollowPointer(Object* pointedAt);
     void Hover(Object* object);
-    void BeginPress(Object& target, const PointerEvent& eventData);
+    void FollowPress(Object* pointedAt);
     void Drag(Vec2 position);
-    void EndPress(bool onTarget);
     void FollowNavigation();
     Int2 NavigationStep();
-    void Navigate(Int2 direction);
-    void FollowSubmit();
+    void Navigate(Selectable& from, Int2 direction, const std::vector<Selectable*>& widgets);
 
     static inline Ref<EventSystem> current;
 
-    Ref<Object> selected, hoveredObject;
+    Ref<Object> selected;
     std::vector<Ref<PointerHandler>> hovered;
-    Press press;
+    std::optional<Press> press;
     Vec2 lastPointer{-1};
     Int2 heldDirection{0};
     float repeatIn = 0;

@@ -37,6 +37,7 @@ struct Box {
     Flow flow = Flow::Free;
     Vec2 padding{0};
     float gap = 0;
+    float justify = 0.5f;  ///< Where the children go along the flow when there is room to spare: 0 first, 1 last.
     bool floats = false;        ///< Placed at its anchor, outside its parent's flow, padding and fitted size.
     bool overlay = false;       ///< Floats above the rest of its canvas, and is never clipped.
     bool keepOnScreen = false;  ///< Pushed back when it would cross the screen's edge.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Every string of the game is UTF-8.
+namespace hamletry::Utf8 {
+
+/// The characters of a text, each as a string of its own.
+std::vector<std::string> Characters(std::string_view text);
+/// The text less its last character, if it has one.
+std::string WithoutLast(std::string_view text);
+/// The text's length in 16-bit units.
+int Utf16Length(std::string_view text);
+std::string Encode(char32_t character);
+
+}  // namespace hamletry::Utf8
