@@ -9,6 +9,7 @@
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/time/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace hamletry {
 namespace {
@@ -26,6 +27,7 @@ Collider* ColliderUnderPointer() {
 void Engine::Step(float seconds) {
     Time::Advance(seconds);
     InputFeed::BeginFrame();
+    EventSystem::Process();
     Physics::PointAt(ColliderUnderPointer());
     Scene::StartPending();
     Physics::UpdateTriggers();
