@@ -8,21 +8,24 @@
 namespace hamletry {
 namespace {
 
-class TintByPlace : public Component {
+class Dresser : public Component {
 public:
-    TintByPlace(MeshRenderer& renderer, float amount) : renderer(renderer), amount(amount) {}
+    explicit Dresser(std::function<void(Vec3)> dress) : dress(std::move(dress)) {}
 
 private:
-    void OnStart() override {
-        const Vec3 place = Owner().Position();
-        const float shade = 1 - amount * VariationAt(place);
-        const float warmth = amount * VariationAt(place + Axis::Up);
-        renderer.SetTint(renderer.GetTint() * Color{1, 1 - warmth * 0.3f, 1 - warmth}.Shaded(shade));
+    void OnEnable() override { OnMoved(); }
+    void OnStart() override { dress = nullptr; }
+    void OnMoved() override {
+        if (dress) dress(Owner().Position());
     }
 
-    MeshRenderer& renderer;
-    float amount;
+    std::function<void(Vec3)> dress;
 };
+
+Color TintAt(Vec3 place, float amount) {
+    const float warmth = amount * VariationAt(place + Axis::Up);
+    return Color{1, 1 - warmth * 0.3f, 1 - warmth}.Shaded(1 - amount * VariationAt(place));
+}
 
 }  // namespace
 
@@ -33,9 +36,13 @@ const Material& TownMaterial() {
 
 MeshRenderer& Show(Object& object, MeshPtr mesh, float tintVariation) {
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh), TownMaterial());
-    if (tintVariation > 0) object.Add<TintByPlace>(renderer, tintVariation);
+    if (tintVariation > 0)
+        DressByPlace(object,
+                     [&renderer, tintVariation](Vec3 place) { renderer.SetTint(TintAt(place, tintVariation)); });
     return renderer;
 }
+
+void DressByPlace(Object& object, std::function<void(Vec3)> dress) { object.Add<Dresser>(std::move(dress)); }
 
 float VariationAt(Vec3 position) { return RandomStream(std::hash<Int3>{}(glm::round(position * 4.f))).Value(); }
 

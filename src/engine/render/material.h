@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,8 +12,9 @@ namespace hamletry {
 /// on across neighbouring pieces: u runs level along a face and v up its slope; on a level face they are x and z.
 /// The surface's colour is multiplied by twice the layer's, so mid grey changes nothing.
 struct PatternSet {
-    std::vector<Image> layers;  ///< All of one size. Layer 0 is plain.
-    float worldSize = 3;        ///< The edge of one repeat.
+    /// All of one size; layer 0 is plain. They are slow to paint, so only whoever draws asks for them.
+    std::function<std::vector<Image>()> paintLayers;
+    float worldSize = 3;  ///< The edge of one repeat.
 };
 
 /// How a surface is drawn. A plain value: still pieces with equal materials are drawn together.
