@@ -17,17 +17,19 @@ struct PatternSet {
     float worldSize = 3;  ///< The edge of one repeat.
 };
 
-/// How a surface is drawn. A plain value: still pieces with equal materials are drawn together.
+/// How a surface is drawn. A plain value: pieces that differ only in their colours are drawn together.
 struct Material {
     enum class Shading { Lit, Unlit, Water, Glass };
 
     Shading shading = Shading::Lit;
     Color baseColor;  ///< Multiplies the vertex colours; with an alpha below 1 the surface is see-through.
     Color emissionColor{0, 0, 0};
-    bool emission = false;  ///< Whether `emissionColor` is given off, by each vertex's `glow`.
-    bool castsShadows = true;
-    ImagePtr texture;  ///< Optional; mapped by the vertices' UVs.
+    bool emission = false;     ///< Whether `emissionColor` is given off, by each vertex's `glow`.
+    bool castsShadows = true;  ///< And darkens the creases it makes. Nothing see-through does either.
+    /// Optional; mapped by the vertices' UVs, in place of the patterns. On water it is the ripples (see `Ripples`).
+    ImagePtr texture;
     std::shared_ptr<const PatternSet> patterns;
+    Vec2 textureScale{1};  ///< Multiplies the UVs.
 
     bool operator==(const Material&) const = default;
 };

@@ -11,6 +11,15 @@ namespace hamletry {
 /// Draws a mesh where its object is. One that has stood still for a moment is merged with its neighbours.
 class MeshRenderer : public Component {
 public:
+    /// Hears of live mesh renderers as they come, change and go. Without one they cost nothing.
+    struct Observer {
+        virtual ~Observer() = default;
+        virtual void OnShown(const MeshRenderer&) = 0;
+        virtual void OnChanged(const MeshRenderer&) = 0;
+        virtual void OnHidden(const MeshRenderer&) = 0;
+    };
+    static inline Observer* observer = nullptr;
+
     MeshRenderer() = default;
     MeshRenderer(MeshPtr mesh, Material material) : mesh(std::move(mesh)), materials{std::move(material)} {}
 
@@ -28,6 +37,11 @@ public:
     void SetTint(Color value);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override { AnnounceChange(); }
+    void AnnounceChange() const;
+
     MeshPtr mesh;
     std::vector<Material> materials{Material{}};
     Color tint;

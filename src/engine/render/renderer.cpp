@@ -1,16 +1,152 @@
 #include "engine/render/renderer.h"
 
-#include "engine/render/portrait.h"
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/light.h"
+#include "engine/render/linear_color.h"
+#include "engine/render/passes/finishing.h"
+#include "engine/render/passes/overlay.h"
+#include "engine/render/passes/portrait_studio.h"
+#include "engine/render/passes/sun_shadows.h"
+#include "engine/render/passes/water_mirror.h"
+#include "engine/render/pieces/piece_store.h"
+#include "engine/render/pieces/sprites.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/screen.h"
+#include "engine/scene/object.h"
 
 namespace hamletry {
+namespace {
 
-class Renderer::Pipeline {};
+using Kind = gl::Target::Kind;
 
-Renderer::Renderer() = default;
+/// How far fine triangles are drawn at a detail bias of 1.
+constexpr float DetailDistance = 160;
+
+Illumination SceneIllumination() {
+    Illumination light{.sky = SceneLighting::sky,
+                       .water = SceneLighting::water,
+                       .deepWater = SceneLighting::deepWater,
+                       .creases = QualitySettings::depthTexture};
+    const auto sun = std::ranges::find(Light::Live(), Light::Type::Directional, &Light::type);
+    if (sun != Light::Live().end()) {
+        light.toSun = -(*sun)->Owner().Forward();
+        light.sunlight = Linear((*sun)->color * light.sky.sunTint) * (*sun)->intensity;
+    }
+    return light;
+}
+
+View ViewOf(const Camera& camera, Int2 targetSize) {
+    View view(camera.ProjectionMatrix() * camera.ViewMatrix(), Vec4(camera.Owner().Position(), 1));
+    const Vec2 size(targetSize);
+    view.region = gl::Region::Covering({camera.viewport.position * size, camera.viewport.size * size});
+    view.layers = camera.cullingMask;
+    view.detailDistance = DetailDistance * std::max(QualitySettings::lodBias, 0.25f);
+    return view;
+}
+
+}  // namespace
+
+/// The steps of one picture: shadows, each camera's mirror and view, the finish, and the interface.
+class Renderer::Pipeline {
+public:
+    Pipeline() {
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_SCISSOR_TEST);
+        glDisable(GL_DITHER);
+    }
+
+    void Draw(gl::Target& screen) {
+        // First, because whoever fills the list may ask for portraits.
+        DrawList list;
+        DebugDraw::Collect(list);
+        Guarded([&] { DrawList::OnDrawEvent.Raise(list); });
+
+        gl::tally = {};
+        screen.Resize(Screen::size);
+        scene.Resize(glm::round(Vec2(Screen::size) * std::clamp(QualitySettings::renderScale, 0.25f, 2.f)));
+        pieces.Update();
+        const bool glows = DrawScene(Illuminate());
+        if (QualitySettings::postProcessing)
+            finishing.Polish(scene, screen, glows);
+        else
+            finishing.Copy(scene, screen);
+        overlay.Draw(list, screen);
+        textures.DropUnused();
+    }
+
+    gl::Target window{Kind::Window}, capture{Kind::Color};
+
+private:
+    Illumination Illuminate() {
+        Illumination light = SceneIllumination();
+        light.field = &pieces.Field();
+        const std::vector<Bounds> changes = pieces.TakeChangedCasters();
+        if (QualitySettings::shadowDistance > 0 && light.sunlight != Vec3(0)) {
+            shadows.Update(light.toSun, pieces.Still(), pieces.Moving(), changes);
+            light.shadows = &shadows;
+        } else {
+            shadows.Invalidate();
+        }
+        return light;
+    }
+
+    bool DrawScene(const Illumination& light) {
+        std::vector<Camera*> cameras = Camera::Live();
+        std::ranges::stable_sort(cameras, {}, &Camera::depth);
+        const bool ms = getenv("MSAA");
+        if (ms) smooth.Resize(scene.Size());
+        gl::Target& target = ms ? smooth : scene;
+        if (cameras.empty() || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) {
+            target.Bind();
+            glClearColor(light.sky.color.r, light.sky.color.g, light.sky.color.b, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        bool glows = false;
+        for (const Camera* camera : cameras) glows |= DrawCamera(*camera, light, target);
+        if (ms) smooth.CopyTo(scene, {{0, 0}, scene.Size()});
+        return glows;
+    }
+
+    bool DrawCamera(const Camera& camera, Illumination light, const gl::Target& target) {
+        const View view = ViewOf(camera, target.Size());
+        if (view.region.IsEmpty()) return false;
+        std::vector<Batch*> batches = pieces.Still();
+        batches.insert(batches.end(), pieces.Moving().begin(), pieces.Moving().end());
+        if (QualitySettings::reflections) light.mirror = mirror.Draw(painter, view, batches, light);
+        sprites.Gather(camera, batches);
+        target.Bind();
+        return painter.Paint(view, batches, light);
+    }
+
+    gl::TextureCache textures;
+    PieceStore pieces;
+    Sprites sprites;
+    SunShadows shadows;
+    Painter painter{textures};
+    WaterMirror mirror;
+    PortraitStudio studio{painter};
+    Finishing finishing;
+    Overlay overlay{textures};
+    gl::Target scene{Kind::ColorAndDepth}, smooth{Kind::Multisampled};
+};
+
+Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
+
 Renderer::~Renderer() = default;
-void Renderer::Draw() {}
-Image Renderer::Capture() { return {}; }
-Renderer::Statistics Renderer::LastPicture() const { return {}; }
-Image RenderPortrait(const Object&, const PortraitView&) { return {}; }
+
+void Renderer::Draw() { pipeline->Draw(pipeline->window); }
+
+Image Renderer::Capture() {
+    pipeline->Draw(pipeline->capture);
+    return pipeline->capture.Read();
+}
+
+Renderer::Statistics Renderer::LastPicture() const { return {gl::tally.calls, gl::tally.triangles}; }
 
 }  // namespace hamletry

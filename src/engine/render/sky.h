@@ -1,21 +1,26 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/render/image.h"
 
 namespace hamletry {
 
 /// What lies behind everything, and the light that comes from there.
 struct Sky {
-    Color zenith = Color::Hex(0x8FB8DE), horizon = Color::Hex(0xF3E4CC), nadir = Color::Hex(0xB9A58C);
-    Color fillFromAbove = Color::Hex(0xA4B4D0), fillFromBelow = Color::Hex(0x948474);
+    Color color = Color::Hex(0xCFE2EC);  ///< What water and glass mirror, and the background without a panorama.
+    /// Optional. Its u runs once around, from forward through right, and its v from straight down to straight up.
+    ImagePtr panorama;
+    Color fillFromAbove = Color::Hex(0xB4C0DA), fillFromBelow = Color::Hex(0xA39284);
     Color sunTint;  ///< Multiplies the directional light's colour.
 
     bool operator==(const Sky&) const = default;
 };
 
+/// What the renderer needs to know of a scene beyond its objects. Whoever builds a scene sets it.
 struct SceneLighting {
-    /// Whoever builds a scene sets it.
     static inline Sky sky;
+    /// The one body of water whose top mirrors the scene, and in which things fade into `deepWater`. May be empty.
+    static inline Bounds water;
+    static inline Color deepWater;
 };
 
 }  // namespace hamletry

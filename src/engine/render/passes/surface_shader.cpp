@@ -1,0 +1,186 @@
+#include "engine/render/passes/surface_shader.h"
+
+namespace hamletry {
+namespace {
+
+constexpr std::array FeatureNames{"TEXTURED", "PATTERNED", "SHADOWED", "IN_FIELD", "BLENDED",
+                                  "WATER",    "MIRRORING", "GLASS",    "HIGHLIGHT"};
+
+constexpr const char* Shared = R"(
+layout(std140) uniform View {
+    mat4 worldToClip, worldToShadow;
+    vec4 eyeAndTime, toSunAndShadowTexel, sunAndCreases, fillAbove, fillBelow, skyAndCoverage;
+    vec4 fieldOrigin, fieldScale, waterMin, waterMax, deepWater, viewport;
+};
+VARYING vec4 tint;           // A solid's alpha is its depth under water.
+VARYING vec4 paintAndShine;
+VARYING vec4 shadowAndSun;   // The place in the shadow map, and how squarely the sun falls.
+VARYING vec4 fieldAndUp;     // The place in the light field, and how much of the sky it faces.
+#if WATER || GLASS
+VARYING vec3 toEye;
+VARYING vec3 facing;
+#endif
+)";
+
+constexpr const char* VertexStage = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndShine;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec3 paint;
+
+void main() {
+    vec3 normal = normalAndShine.xyz;
+    gl_Position = worldToClip * vec4(position, 1.0);
+    tint = color;
+#if !BLENDED
+    bool inWater = clamp(position.xz, waterMin.xz, waterMax.xz) == position.xz && position.y >= waterMin.y;
+    tint.a = inWater ? waterMax.y - position.y : -1.0;
+#endif
+    paintAndShine = vec4(paint, normalAndShine.w);
+    vec3 lifted = position + normal * (2.0 * toSunAndShadowTexel.w);
+    shadowAndSun = vec4((worldToShadow * vec4(lifted, 1.0)).xyz, dot(normal, toSunAndShadowTexel.xyz));
+    fieldAndUp = vec4((position + normal * 0.8 - fieldOrigin.xyz) * fieldScale.xyz, normal.y * 0.5 + 0.5);
+#if WATER || GLASS
+    toEye = eyeAndTime.xyz - position;
+    facing = normal;
+#endif
+}
+#endif
+)";
+
+constexpr const char* Lighting = R"(
+#ifdef FRAGMENT
+uniform sampler2DArray paints;
+uniform sampler2DShadow shadows;
+uniform sampler3D field;
+uniform sampler2D mirror;
+
+float Sunlit(vec2 offset) {
+#if SHADOWED
+    return texture(shadows, shadowAndSun.xyz + vec3(offset / 2048.0, 0.0));
+#else
+    return 1.0;
+#endif
+}
+
+float SoftlySunlit() {
+    return (Sunlit(vec2(-1.1, -0.5)) + Sunlit(vec2(1.0, -0.7)) + Sunlit(vec2(0.1, 1.2))) / 3.0;
+}
+
+// The lamps' light, and how crowded the place is.
+vec4 Field() {
+#if IN_FIELD
+    vec4 texel = texture(field, fieldAndUp.xyz);
+    return vec4(texel.rgb * texel.rgb * 4.0, texel.a * sunAndCreases.w);
+#else
+    return vec4(0.0);
+#endif
+}
+
+// Eases bright colours into white instead of cutting them off.
+vec3 Shoulder(vec3 color) {
+    vec3 over = clamp(color - 0.8, 0.0, 0.4);
+    return color - over * over * 1.25;
+}
+)";
+
+constexpr const char* SolidStage = R"(
+#if !WATER && !GLASS
+uniform vec4 opacity;
+
+void main() {
+    vec4 color = tint;
+#if TEXTURED
+    vec4 texel = texture(paints, paintAndShine.xyz);
+    color *= BLENDED == 1 ? texel : vec4(texel.rgb, 1.0);
+#elif PATTERNED
+    color.rgb *= 2.0 * texture(paints, paintAndShine.xyz).rgb;
+#endif
+#if HIGHLIGHT
+    pixel = vec4(color.rgb * (0.72 + 0.22 * fieldAndUp.w + 0.1 * shadowAndSun.w), color.a * opacity.a);
+#else
+    vec4 around = Field();
+    // An open wall is crowded by itself alone, to about a fifth.
+    float open = clamp(1.62 - 3.1 * around.a, 0.3, 1.0);
+    float sun = clamp(shadowAndSun.w, 0.0, 1.0);
+    sun *= (1.5 - 0.5 * sun) * SoftlySunlit() * (0.6 + 0.4 * open);
+    vec3 light = mix(fillBelow.rgb, fillAbove.rgb, fieldAndUp.w) * open + sunAndCreases.rgb * sun + around.rgb;
+#if !BLENDED
+    color.rgb = mix(color.rgb, deepWater.rgb, clamp(color.a * 0.45, 0.0, deepWater.a));
+    color.a = max(paintAndShine.w, skyAndCoverage.a);
+#endif
+    pixel = vec4(Shoulder(color.rgb * mix(sqrt(light), vec3(1.15), abs(paintAndShine.w))), color.a);
+#endif
+}
+#endif
+)";
+
+constexpr const char* WaterStage = R"(
+#if WATER
+// Two sheets of ripples drift across each other: their slope, their height and their bright net.
+vec4 Ripples() {
+    float time = eyeAndTime.w;
+    vec2 at = paintAndShine.xy;
+    return texture(paints, vec3(at + time * vec2(0.016, 0.010), 0.0)) +
+           texture(paints, vec3(at.yx * 0.73 - time * vec2(0.008, 0.018), 0.0)).grba - vec4(1.0, 1.0, 1.0, 0.0);
+}
+
+void main() {
+    vec4 ripples = Ripples();
+    vec4 around = Field();
+    float level = clamp(facing.y, 0.0, 1.0);
+    vec3 normal = normalize(facing + vec3(ripples.x, 0.0, ripples.y) * 0.3 * level);
+    vec3 view = normalize(toEye);
+    float sun = Sunlit(ripples.xy * 6.0) * 0.75 + 0.25;
+    vec3 light = sqrt(fillAbove.rgb + sunAndCreases.rgb * (sun * (0.62 + 0.5 * dot(normal - facing, toSunAndShadowTexel.xyz))) + around.rgb);
+
+    // The sea bed alone does not crowd the water; the ponds' beds do, so they have no shore.
+    float onSea = step(abs(eyeAndTime.y - toEye.y - waterMax.y), 0.05) * level;
+    float shore = clamp(around.a * 4.5, 0.0, 1.0) * onSea;
+    float lap = shore + ripples.z * 0.22 + 0.05 * sin(eyeAndTime.w * 1.3 + ripples.z * 5.0);
+    float foam = smoothstep(0.80, 0.88, lap) + 0.45 * (1.0 - smoothstep(0.0, 0.045, abs(lap - 0.56)));
+    float net = smoothstep(0.75, 1.35, ripples.w) * (0.08 + 0.2 * level) * sun;
+    vec3 color = mix(tint.rgb, vec3(0.66, 0.92, 0.86), shore * 0.55);
+    color = mix(color, vec3(0.93, 1.0, 0.98), min(foam * 0.8 + net, 1.0)) * light;
+
+    float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
+    float gloss = (0.06 + 0.5 * grazing * grazing * grazing) * level;
+    color = mix(color, skyAndCoverage.rgb, gloss);
+#if MIRRORING
+    vec4 mirrored = texture(mirror, (gl_FragCoord.xy - viewport.xy) * viewport.zw + ripples.xy * 0.014);
+    float strength = (0.36 + 0.6 * gloss) * onSea * (1.0 - 0.7 * foam);
+    color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.85, 0.97, 1.0) * strength;
+#endif
+    float glint = smoothstep(0.9955, 0.9985, dot(normal, normalize(view + toSunAndShadowTexel.xyz)));
+    color += sqrt(sunAndCreases.rgb) * (glint * sun * level * 0.35);
+    pixel = vec4(Shoulder(color), min(tint.a + foam * 0.3 + gloss, 1.0));
+}
+#endif
+)";
+
+constexpr const char* GlassStage = R"(
+#if GLASS
+void main() {
+    vec3 view = normalize(toEye);
+    float grazing = 1.0 - abs(dot(facing, view));
+    // Slanting streaks, as of a window mirrored in it, slide along as the viewer moves.
+    float slant = (view.x * facing.z - view.z * facing.x) * 9.0 + toEye.y * 0.12;
+    float streaks = smoothstep(0.55, 0.9, sin(slant * 3.0) * sin(slant * 1.3 + 1.0));
+    vec3 light = sqrt(fillAbove.rgb + sunAndCreases.rgb * (0.6 + 0.3 * shadowAndSun.w));
+    pixel = vec4(Shoulder(tint.rgb * light), tint.a + 0.2 * grazing * grazing * grazing + 0.13 * streaks);
+}
+#endif
+#endif
+)";
+
+}  // namespace
+
+std::string SurfaceShaderSource(unsigned features) {
+    std::string source;
+    for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit)
+        source += fmt::format("#define {} {}\n", FeatureNames[bit], features >> bit & 1);
+    return source + Shared + VertexStage + Lighting + SolidStage + WaterStage + GlassStage;
+}
+
+}  // namespace hamletry

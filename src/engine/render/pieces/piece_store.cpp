@@ -1,0 +1,176 @@
+#include "engine/render/pieces/piece_store.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene.h"
+#include "engine/time/time.h"
+
+namespace hamletry {
+namespace {
+
+constexpr float RegionSize = 32;
+constexpr float FineArea = 0.03f;
+/// How long a piece must stand still to be merged. One that keeps stirring, like a person or a door, waits longer.
+constexpr double SettlingTime = 0.2, RestlessSettlingTime = 10;
+/// How long the creases of a removed piece wait for the piece that may be growing in its place.
+constexpr double CreasePatience = 1;
+
+/// Game time starts again with each scene.
+double Since(double time) { return std::abs(Time::Now() - time); }
+
+Batch::Key KeyOf(const MeshRenderer& renderer, std::size_t part) {
+    Style style = Style::Of(renderer.GetMaterials()[part], renderer.Owner().layer);
+    if (style.pass != Style::Pass::Opaque) return {std::move(style)};
+    const Vec3 position = renderer.Owner().Position();
+    return {std::move(style), glm::floor(Vec2(position.x, position.z) / RegionSize)};
+}
+
+/// The triangles of a piece that look the same way and are of the same fineness.
+struct Group {
+    Int3 facing;
+    bool fine;
+    Geometry geometry;
+    std::vector<std::uint32_t> newIndexOf;
+
+    void Take(const Geometry& source, std::uint32_t index) {
+        newIndexOf.resize(source.vertices.size(), UINT32_MAX);
+        if (newIndexOf[index] == UINT32_MAX) {
+            newIndexOf[index] = static_cast<std::uint32_t>(geometry.vertices.size());
+            geometry.vertices.push_back(source.vertices[index]);
+        }
+        geometry.indices.push_back(newIndexOf[index]);
+    }
+};
+
+/// Sorts triangles so that a view can skip those that look away from it without the graphics card touching them.
+std::vector<Group> SortIntoGroups(const Geometry& source) {
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < source.indices.size(); i += 3) {
+        const auto corner = [&](int k) { return source.vertices[source.indices[i + k]].position; };
+        const Vec3 cross = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        const float area = glm::length(cross) / 2;
+        if (!(area > 0)) continue;
+        const Int3 facing = cross * (0.5005f / area);
+        const bool fine = area < FineArea;
+        auto group = std::ranges::find_if(groups, [&](auto& g) { return g.facing == facing && g.fine == fine; });
+        if (group == groups.end()) group = groups.insert(group, {facing, fine});
+        for (int k = 0; k < 3; ++k) group->Take(source, source.indices[i + k]);
+    }
+    return groups;
+}
+
+Batch& BatchFor(std::map<Batch::Key, Batch>& batches, const Batch::Key& key) {
+    return batches.try_emplace(key, key).first->second;
+}
+
+std::vector<Batch*> List(std::map<Batch::Key, Batch>& batches) {
+    std::vector<Batch*> list;
+    for (auto& [key, batch] : batches) list.push_back(&batch);
+    return list;
+}
+
+}  // namespace
+
+PieceStore::PieceStore() {
+    MeshRenderer::observer = this;
+    for (const MeshRenderer* renderer : Scene::Root().GetAllInChildren<MeshRenderer>())
+        if (renderer->IsLive()) Merge(pieces[renderer] = {renderer});
+    field.RefreshCreases();
+}
+
+void PieceStore::OnShown(const MeshRenderer& renderer) {
+    Piece& piece = pieces[&renderer] = {&renderer, Time::Now()};
+    piece.placeAmongMoving = movingPieces.insert(movingPieces.end(), &piece);
+}
+
+void PieceStore::OnChanged(const MeshRenderer& renderer) {
+    const auto found = pieces.find(&renderer);
+    if (found == pieces.end()) return;
+    Piece& piece = found->second;
+    if (!piece.placeAmongMoving) {
+        piece.wakings = Since(piece.changedAt) < RestlessSettlingTime ? piece.wakings + 1 : 1;
+        Unmerge(piece);
+        piece.placeAmongMoving = movingPieces.insert(movingPieces.end(), &piece);
+    }
+    piece.changedAt = Time::Now();
+}
+
+void PieceStore::OnHidden(const MeshRenderer& renderer) {
+    auto node = pieces.extract(&renderer);
+    if (!node) return;
+    if (node.mapped().placeAmongMoving) movingPieces.erase(*node.mapped().placeAmongMoving);
+    Unmerge(node.mapped());
+}
+
+void PieceStore::Update() {
+    if (MergeSettled() || (creasesStaleSince && Since(*creasesStaleSince) > CreasePatience)) {
+        field.RefreshCreases();
+        creasesStaleSince.reset();
+    }
+    field.RefreshLamps();
+    GatherMoving();
+    std::erase_if(still, [](const auto& entry) { return entry.second.IsEmpty(); });
+    stillList = List(still);
+    movingList = List(moving);
+}
+
+bool PieceStore::MergeSettled() {
+    const auto merged = std::erase_if(movingPieces, [this](Piece* piece) {
+        if (Since(piece->changedAt) < (piece->wakings > 2 ? RestlessSettlingTime : SettlingTime)) return false;
+        piece->placeAmongMoving.reset();
+        Merge(*piece);
+        return true;
+    });
+    return merged > 0;
+}
+
+void PieceStore::Merge(Piece& piece) {
+    // Reading its place also lets the object announce its next move.
+    const Mat4& matrix = piece.renderer->Owner().LocalToWorld();
+    for (std::size_t part = 0; part < PartCount(*piece.renderer); ++part) {
+        Geometry geometry;
+        Bake(*piece.renderer, part, matrix, geometry);
+        if (!geometry.indices.empty()) MergePart(piece, KeyOf(*piece.renderer, part), geometry);
+    }
+    if (piece.casterBounds) NoteChangedCaster(*piece.casterBounds);
+}
+
+void PieceStore::MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry) {
+    const auto add = [&](Batch& batch, const Geometry& part) { piece.spans.emplace_back(&batch, batch.Add(part)); };
+    if (!key.style.castsShadows) return add(BatchFor(still, key), geometry);
+    for (const Group& group : SortIntoGroups(geometry))
+        add(BatchFor(still, {key.style, key.region, group.facing, group.fine}), group.geometry);
+    field.Add(geometry, piece.footprint);
+    const Bounds bounds = geometry.CalculateBounds();
+    piece.casterBounds = Union(piece.casterBounds.value_or(bounds), bounds);
+}
+
+void PieceStore::Unmerge(Piece& piece) {
+    for (const auto& [batch, span] : std::exchange(piece.spans, {})) batch->Remove(span);
+    if (!piece.casterBounds) return;
+    NoteChangedCaster(*std::exchange(piece.casterBounds, std::nullopt));
+    field.Remove(std::exchange(piece.footprint, {}));
+    if (!creasesStaleSince) creasesStaleSince = Time::Now();
+}
+
+void PieceStore::NoteChangedCaster(const Bounds& bounds) {
+    constexpr std::size_t MostNotes = 256;
+    if (changedCasters.size() < MostNotes)
+        changedCasters.push_back(bounds);
+    else
+        changedCasters.back() = Union(changedCasters.back(), bounds);
+}
+
+void PieceStore::GatherMoving() {
+    for (auto& [key, geometry] : gathered) geometry.Clear();
+    for (const Piece* piece : movingPieces) {
+        const MeshRenderer& renderer = *piece->renderer;
+        for (std::size_t part = 0; part < PartCount(renderer); ++part)
+            Bake(renderer, part, renderer.Owner().LocalToWorld(), gathered[KeyOf(renderer, part)]);
+    }
+    std::erase_if(gathered, [](const auto& entry) { return entry.second.indices.empty(); });
+    std::erase_if(moving, [this](const auto& entry) { return !gathered.contains(entry.first); });
+    for (const auto& [key, geometry] : gathered) BatchFor(moving, key).Replace(geometry);
+}
+
+}  // namespace hamletry

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/pieces/batch.h"
+#include "engine/render/pieces/light_field.h"
+
+namespace hamletry {
+
+/// Keeps the scene's meshes as batches. A piece that has stood still for a moment is merged into the batches of its
+/// region and costs nothing more until it changes; the others are gathered afresh for every picture.
+class PieceStore : private MeshRenderer::Observer {
+public:
+    /// Takes the pieces that are in the scene already for still ones.
+    PieceStore();
+    ~PieceStore() override { MeshRenderer::observer = nullptr; }
+
+    /// Once before each picture.
+    void Update();
+
+    const std::vector<Batch*>& Still() const { return stillList; }
+    const std::vector<Batch*>& Moving() const { return movingList; }
+    const LightField& Field() const { return field; }
+    /// Where still pieces that cast shadows came or went since the last call.
+    std::vector<Bounds> TakeChangedCasters() { return std::exchange(changedCasters, {}); }
+
+private:
+    struct Piece {
+        const MeshRenderer* renderer;
+        double changedAt;
+        int wakings = 0;
+        std::optional<std::list<Piece*>::iterator> placeAmongMoving;
+        std::vector<std::pair<Batch*, Batch::Handle>> spans;
+        LightField::Footprint footprint;
+        std::optional<Bounds> casterBounds;
+    };
+    using Batches = std::map<Batch::Key, Batch>;
+
+    void OnShown(const MeshRenderer& renderer) override;
+    void OnChanged(const MeshRenderer& renderer) override;
+    void OnHidden(const MeshRenderer& renderer) override;
+
+    bool MergeSettled();
+    void Merge(Piece& piece);
+    void MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry);
+    void Unmerge(Piece& piece);
+    void GatherMoving();
+    void NoteChangedCaster(const Bounds& bounds);
+
+    std::unordered_map<const MeshRenderer*, Piece> pieces;
+    std::list<Piece*> movingPieces;
+    Batches still, moving;
+    std::map<Batch::Key, Geometry> gathered;  ///< Kept from picture to picture for its memory.
+    std::vector<Batch*> stillList, movingList;
+    LightField field;
+    std::optional<double> creasesStaleSince;
+    std::vector<Bounds> changedCasters;
+};
+
+}  // namespace hamletry
