@@ -1,0 +1,14 @@
+#include "world/editor/editor_input_controller.h"
+
+#include "engine/input/input.h"
+
+namespace hamletry {
+
+void EditorInputController::OnEnable() {
+    Listen(input->createTile, [this] { editor->AddTileAtCursor(*mainCamera, Input::PointerPosition()); });
+    Listen(input->deleteTile, [this] { editor->RemoveTileAtCursor(*mainCamera, Input::PointerPosition()); });
+}
+
+void EditorInputController::OnUpdate() { editor->HighlightMousePosition(*mainCamera, Input::PointerPosition()); }
+
+}  // namespace hamletry

@@ -1,0 +1,120 @@
+#include "world/editor/level_editor_component.h"
+
+#include "world/editor/voxel_face_finder.h"
+#include "world/input/device_manager.h"
+
+namespace hamletry {
+
+const std::unordered_map<Int3, int> LevelEditorComponent::yAngleFromDirection{
+    {Dir::Forward, 0}, {Dir::Right, 90}, {Dir::Back, 180}, {Dir::Left, 270}};
+const std::unordered_map<int, Int3> LevelEditorComponent::directionFromYAngle{
+    {0, Dir::Forward}, {90, Dir::Right}, {180, Dir::Back}, {270, Dir::Left}};
+const std::unordered_map<Int3, Int3> LevelEditorComponent::PerpendicularDirections{
+    {Dir::Forward, Dir::Right}, {Dir::Back, Dir::Right}, {Dir::Right, Dir::Forward}, {Dir::Left, Dir::Forward}};
+
+void LevelEditorComponent::OnCreate() {
+    if (!Instance) Instance = this;
+    CurrentVoxelOperation = VoxelOperation::VoxelMode;
+    TileSize = tileSize;
+    VoxelGridStatic = voxelGrid;
+    if (!debug) debugVoxelGridMaterial.reset();
+    editableAreaSize = voxelGrid->Dimensions() - Dir::Up;
+    voxelGrid->Reset();
+    voxelMesher.CreateMeshedVoxels(*voxelGrid, tileSize, debugVoxelGridMaterial, debugVoxelGridMaterial, Owner(),
+                                   voxelGridLayer, editableAreaBias, editableAreaSize);
+    mouseFaceHighlighter.SetScale(tileSize);
+}
+
+void LevelEditorComponent::OnEnable() {
+    Listen(OnVoxelOperationChangedEvent, [this](VoxelOperation operation) { ShowHighlighterFor(operation); });
+}
+
+void LevelEditorComponent::OnDestroy() {
+    CurrentPlaceMode = PlaceMode::Place;
+    CurrentFaceData.reset();
+}
+
+void LevelEditorComponent::SetCurrentVoxelOperation(VoxelOperation operation) {
+    CurrentVoxelOperation = operation;
+    OnVoxelOperationChangedEvent.Raise(operation);
+}
+
+void LevelEditorComponent::ShowHighlighterFor(VoxelOperation operation) const {
+    if (!mouseFaceHighlighter.valid()) return;
+    const bool shown = operation == VoxelOperation::VoxelMode || operation == VoxelOperation::Decoration;
+    mouseFaceHighlighter.highlightScaleParent->SetActive(shown);
+    if (!shown) return;
+    if (operation == VoxelOperation::Decoration || DeviceManager::Instance->IsMobile())
+        mouseFaceHighlighter.EnableDoorWindowHighlight();
+    else
+        mouseFaceHighlighter.EnableTileHighlight();
+}
+
+Int3 LevelEditorComponent::CellAt(Vec3 position, Vec3 cellSize) {
+    if (!glm::all(glm::greaterThanEqual(position, Vec3(0)))) return NoCell;
+    constexpr float FarOutside = 1e6f;
+    return glm::min(position / cellSize, FarOutside);
+}
+
+int LevelEditorComponent::GetNormalizedRotation(int rotation) {
+    if (rotation % 90 != 0) throw std::invalid_argument("Invalid rotation value.");
+    return (rotation % 360 + 360) % 360;
+}
+
+bool LevelEditorComponent::IsWithinLocalBounds(Int3 voxel) const {
+    return FlatArrayIndex::Contains(voxel - editableAreaBias, editableAreaSize);
+}
+
+std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& camera, Vec2 screenPosition) {
+    if (std::exchange(meshIsStale, false))
+        voxelMesher.RegenerateMeshedVoxels(*voxelGrid, tileSize, editableAreaBias, editableAreaSize);
+    return VoxelFaceFinder::GetFaceForClick(camera, screenPosition, voxelMesher);
+}
+
+void LevelEditorComponent::HighlightMousePosition(const Camera& camera, Vec2 screenPosition) {
+    const auto face = GetFaceForClick(camera, screenPosition);
+    mouseFaceHighlighter.HighlightFace(face, face && IsWithinLocalBounds(face->facingVoxelCoordinate));
+    CurrentFaceData = face;
+}
+
+void LevelEditorComponent::AddTileAtCursor(const Camera& camera, Vec2 screenPosition) {
+    if (CurrentVoxelOperation != VoxelOperation::VoxelMode) return;
+    const auto face = GetFaceForClick(camera, screenPosition);
+    if (!face) return;
+    const Int3 target = face->facingVoxelCoordinate;
+    filledVoxelsDictionary.insert(target);
+    for (Int3 below(target.x, 0, target.z); dontAllowHangingObjects && below.y < target.y; ++below.y)
+        if (filledVoxelsDictionary.insert(below).second) SetTileContents(below, true);
+    SetTileContents(target, true);
+    tilePlaced.Raise();
+}
+
+void LevelEditorComponent::RemoveTileAtCursor(const Camera& camera, Vec2 screenPosition) {
+    if (CurrentVoxelOperation != VoxelOperation::VoxelMode) return;
+    const auto face = GetFaceForClick(camera, screenPosition);
+    if (!face) return;
+    const Int3 target = face->voxelCoordinate;
+    if (filledVoxelsDictionary.erase(target) && dontAllowHangingObjects)
+        for (Int3 above(target.x, voxelGrid->Dimensions().y, target.z); above.y > target.y; --above.y)
+            if (filledVoxelsDictionary.erase(above)) SetTileContents(above, false);
+    SetTileContents(target, false);
+}
+
+void LevelEditorComponent::SetTileContents(Int3 voxelCoordinate, bool newIsFilled) {
+    if (!IsWithinLocalBounds(voxelCoordinate)) return;
+    Write(voxelCoordinate, newIsFilled);
+    (newIsFilled ? OnAddVoxelEvent : OnRemoveVoxelEvent).Raise(voxelCoordinate);
+}
+
+void LevelEditorComponent::WithdrawTile(Int3 voxelCoordinate) {
+    filledVoxelsDictionary.erase(voxelCoordinate);
+    if (IsWithinLocalBounds(voxelCoordinate)) Write(voxelCoordinate, false);
+}
+
+void LevelEditorComponent::Write(Int3 voxel, bool filled) {
+    if ((voxelGrid->Get(voxel) != 0) == filled) return;
+    voxelGrid->Set(voxel, filled);
+    meshIsStale = true;
+}
+
+}  // namespace hamletry

@@ -1,0 +1,120 @@
+#include "world/tiles/random_building_generator.h"
+
+#include "engine/scene/scene.h"
+#include "world/editor/level_editor_component.h"
+#include "world/effects/tile_effects.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+bool StandsOnStone(Int3 cell) { return TilePlacementSystem::TileMatched(cell + Dir::Down, TileType::Stone); }
+
+}  // namespace
+
+void RandomBuildingGenerator::OnEnable() {
+    Listen(TilePlacementSystem::OnTilePlaceOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
+    Listen(TilePlacementSystem::OnTileRemoveOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
+}
+
+void RandomBuildingGenerator::PlaceTile(Int3 coords, Completion OnComplete) {
+    const int below = GetHeight(coords, Dir::Down), above = GetHeight(coords, Dir::Up);
+    DestroyBuildings(coords + (below - 1) * Dir::Down, below + above);
+    CreateBuilding(coords + below * Dir::Down, below + 1 + above);
+    CompleteLater(coords, std::move(OnComplete), OnTilePlacedEvent);
+    if (tileEffects) tileEffects->PlayPlaced(coords);
+}
+
+void RandomBuildingGenerator::RemoveTile(Int3 coords, Completion OnComplete) {
+    const int below = GetHeight(coords, Dir::Down), above = GetHeight(coords, Dir::Up);
+    DestroyBuildings(coords + below * Dir::Down, below + 1 + above);
+    if (above > 0) CreateBuilding(coords + Dir::Up, above);
+    if (below > 0) CreateBuilding(coords + below * Dir::Down, below);
+    CompleteLater(coords, std::move(OnComplete), OnTileRemovedEvent);
+    if (tileEffects) tileEffects->PlayRemoved(coords);
+}
+
+void RandomBuildingGenerator::CompleteLater(Int3 coords, Completion OnComplete, Event<Int3>& announcement) {
+    Invoke(0.1f, [coords, OnComplete = std::move(OnComplete), &announcement] {
+        if (OnComplete) OnComplete();
+        announcement.Raise(coords);
+    });
+}
+
+int RandomBuildingGenerator::GetHeight(Int3 coords, Int3 direction) const {
+    int height = 0;
+    while (TilePlacementSystem::TileMatched(coords + (height + 1) * direction, tileType)) ++height;
+    return height;
+}
+
+std::optional<float> RandomBuildingGenerator::CalculateRotationY(Int3 base) const {
+    const auto standing = placedBuildingsDict.find(base);
+    if (standing != placedBuildingsDict.end() &&
+        standing->second->GetBuildingType() == RandomBuilding::BuildingType::Modular)
+        return 0;
+    if (!StandsOnStone(base)) return std::nullopt;
+    const std::pair<Int3, float> sides[] = {{Dir::Left, -90}, {Dir::Right, 90}, {Dir::Forward, 0}, {Dir::Back, 180}};
+    for (const auto& [side, yaw] : sides)
+        if (StandsOnStone(base + side) && !TilePlacementSystem::TileExists(base + side)) return yaw;
+    return std::nullopt;
+}
+
+const Template& RandomBuildingGenerator::TemplateFor(std::optional<float> facing) const {
+    using enum RandomBuilding::Variant;
+    for (const Template& building : randomBuildingsArray)
+        if (building.Get<RandomBuilding>()->variant == (facing ? StoneVariant : LargeBuildingVariant)) return building;
+    return randomBuildingsArray.at(0);
+}
+
+void RandomBuildingGenerator::CreateBuilding(Int3 base, int height) {
+    DestroyBuilding(base);
+    const auto facing = CalculateRotationY(base);
+    Build(base, height, facing, facing.value_or(0) + yRotationOffset);
+}
+
+void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> facing, float yaw) {
+    Scene::Build([&] {
+        Object& object = TemplateFor(facing).Instantiate(graphicsParent.Get());
+        auto& building = *object.Get<RandomBuilding>();
+        building.Init(*this);
+        building.CreateBuilding(base, height);
+        object.SetLocalPosition(LevelEditorComponent::VoxelPosition(base)).SetLocalRotation(Yaw(yaw));
+        object.SetLocalScale(defaultBuildingScale);
+        placedBuildingsDict[base] = building;
+    });
+}
+
+void RandomBuildingGenerator::DestroyBuilding(Int3 base) {
+    if (const auto building = placedBuildingsDict.extract(base)) building.mapped()->Owner().Destroy();
+}
+
+// The registry runs ahead of the queue, so any voxel of a run may still be the base of an earlier building.
+void RandomBuildingGenerator::DestroyBuildings(Int3 lowest, int count) {
+    for (int storey = 0; storey < count; ++storey) DestroyBuilding(lowest + storey * Dir::Up);
+}
+
+void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords) {
+    TryUpdatingBuilding(coords + Dir::Up);
+    TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
+    for (const Int3 level : {Int3(0), Dir::Up})
+        for (const Int3 side : {Dir::Left, Dir::Right, Dir::Forward, Dir::Back}) TryUpdatingBuilding(coords + side + level);
+}
+
+void RandomBuildingGenerator::TryUpdatingBuilding(Int3 base) {
+    const auto standing = placedBuildingsDict.find(base);
+    if (standing == placedBuildingsDict.end()) return;
+    const int height = standing->second->GetHeight();
+    const auto facing = CalculateRotationY(base);
+    DestroyBuilding(base);
+    Build(base, height, facing, facing.value_or(0));
+}
+
+Object* RandomBuildingGenerator::CreateModularBuildingPart(BuildingModuleInfo kind, Object& parent) const {
+    const Template* const byKind[] = {&topPiece,  &bottompiece,
+                                      &midPiece,  &fullPiece,
+                                      &midPieceWhenDownIsLargeBuilding, &fullPieceWhenDownIsLargeBuilding};
+    const Template& part = *byKind[static_cast<int>(kind)];
+    return part ? &part.Instantiate(&parent) : nullptr;
+}
+
+}  // namespace hamletry
