@@ -13,7 +13,8 @@ class GlobalState {
 public:
     static constexpr std::string_view pathToAssetsCardsLists = "ScriptableVariables/GlobalStates";
 
-    explicit GlobalState(bool isActiveOnStart = false) : isActiveOnStart(isActiveOnStart), isActiveNow(isActiveOnStart) {}
+    explicit GlobalState(bool isActiveOnStart = false)
+        : isActiveOnStart(isActiveOnStart), isActiveNow(isActiveOnStart) {}
 
     Event<> OnEnterState, OnExitState;
     bool isActiveOnStart;

@@ -5,7 +5,8 @@
 namespace hamletry {
 
 void InteractableUI::OnUpdate() {
-    if (Input::MouseUp(MouseButton::Middle) || std::ranges::any_of(std::array{"LeftClick", "RightClick", "GamepadX"}, Input::ButtonUp))
+    if (Input::MouseUp(MouseButton::Middle) ||
+        std::ranges::any_of(std::array{"LeftClick", "RightClick", "GamepadX"}, Input::ButtonUp))
         IsInteractingWithUI = false;
 }
 

@@ -95,7 +95,7 @@ private:
     void Write(Int3 voxel, bool filled);
 
     VoxelMesher voxelMesher;
-    bool meshIsStale = false;                        ///< The mesh is rebuilt when it is next looked at.
+    bool meshIsStale = false;                         ///< The mesh is rebuilt when it is next looked at.
     std::unordered_set<Int3> filledVoxelsDictionary;  ///< The voxels that were requested through the cursor.
     Int3 editableAreaBias{0}, editableAreaSize{0};
 };

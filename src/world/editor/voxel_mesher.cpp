@@ -19,9 +19,9 @@ VoxelNeighbour Towards(Int3 delta, Quat rotation) {
     return {delta, corners};
 }
 
-const VoxelNeighbour voxelNeighbours[] = {
-    Towards(Dir::Forward, NoRotation), Towards(Dir::Back, Yaw(180)),         Towards(Dir::Right, Yaw(90)),
-    Towards(Dir::Left, Yaw(-90)),      Towards(Dir::Up, Euler({-90, 0, 0})), Towards(Dir::Down, Euler({90, 0, 0}))};
+const VoxelNeighbour voxelNeighbours[] = {Towards(Dir::Forward, NoRotation),    Towards(Dir::Back, Yaw(180)),
+                                          Towards(Dir::Right, Yaw(90)),         Towards(Dir::Left, Yaw(-90)),
+                                          Towards(Dir::Up, Euler({-90, 0, 0})), Towards(Dir::Down, Euler({90, 0, 0}))};
 
 const Corners floorCorners{Vec3(-.5f, -.5f, -.5f), Vec3(-.5f, -.5f, .5f), Vec3(.5f, -.5f, -.5f), Vec3(.5f, -.5f, .5f)};
 

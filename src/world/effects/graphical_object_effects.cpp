@@ -34,7 +34,8 @@ void GraphicalObjectEffects::Remove(Object& shrinking, Object& removed) const {
     const auto destroy = [object = Ref<Object>(removed)] {
         if (object) object->Destroy();
     };
-    Tween::Scale(shrinking, shrinking.LocalScale() * removeScale, {removeAnimationDuration, removeEaseMode, 0, destroy});
+    Tween::Scale(shrinking, shrinking.LocalScale() * removeScale,
+                 {removeAnimationDuration, removeEaseMode, 0, destroy});
 }
 
 void GraphicalObjectEffects::PlayParticleEffectOnObjectPlace() const {

@@ -54,7 +54,9 @@ public:
 
     /// Writes outside the grid do nothing. Only this form skips a slot that already holds the kind.
     static void AddData(Int3 slot, SlotData data);
-    static void AddData(Int3 voxel, int corner, SlotData data) { Write(GetSlotCoordinatesByCorner(voxel, corner), data); }
+    static void AddData(Int3 voxel, int corner, SlotData data) {
+        Write(GetSlotCoordinatesByCorner(voxel, corner), data);
+    }
     static void RemoveData(Int3 slot) { Write(slot, SlotData::Empty); }
     static void RemoveData(Int3 voxel, int corner) { AddData(voxel, corner, SlotData::Empty); }
     static void AddSlotChangeDataToDictionary(Int3 slot, SlotData oldData, SlotData newData);
@@ -68,7 +70,9 @@ public:
 
     static Vec3 SlotSize() { return LevelEditorComponent::TileSize / 3.f; }
     /// (−1, −1, −1) for a position with a negative component.
-    static Int3 GetSlotCoordinatesFromPosition(Vec3 position) { return LevelEditorComponent::CellAt(position, SlotSize()); }
+    static Int3 GetSlotCoordinatesFromPosition(Vec3 position) {
+        return LevelEditorComponent::CellAt(position, SlotSize());
+    }
     /// The slot's centre.
     static Vec3 GetPositionFromSlotCoordinates(Vec3 slot) { return (slot + 0.5f) * SlotSize(); }
     /// The corner's place inside its voxel, each component from 0 to 2.

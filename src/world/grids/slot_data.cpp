@@ -50,9 +50,15 @@ constexpr std::pair<SlotData, const char*> Members[] = {
 };
 
 constexpr std::pair<SlotData, const char*> WildcardWords[] = {
-    {AnyLargeBuilding, "largebuilding"}, {AnyRandomBuilding, "randombuilding"}, {AnyRoad, "road"},
-    {AnyLadder, "ladder"}, {AnyBuildingOrStone, "building"}, {AnyBuildingOrStone, "stone"}, {AnyStone, "stone"},
-    {AnyDecoration, "decoration"}, {AnyBuilding, "building"},
+    {AnyLargeBuilding, "largebuilding"},
+    {AnyRandomBuilding, "randombuilding"},
+    {AnyRoad, "road"},
+    {AnyLadder, "ladder"},
+    {AnyBuildingOrStone, "building"},
+    {AnyBuildingOrStone, "stone"},
+    {AnyStone, "stone"},
+    {AnyDecoration, "decoration"},
+    {AnyBuilding, "building"},
 };
 
 constexpr SlotData Lowest = Members[0].first, Highest = std::end(Members)[-1].first;

@@ -40,7 +40,9 @@ public:
     static Int3 GetCoordinatesFromPosition(Vec3 position) { return LevelEditorComponent::VoxelCoords(position); }
     /// The voxel's centre.
     static Vec3 GetPositionFromCoordinates(Vec3 voxel) { return (voxel + 0.5f) * LevelEditorComponent::TileSize; }
-    static Vec3 GetCornerOffset(int corner) { return Vec3(Corners::CornersArray[corner]) * LevelEditorComponent::TileSize; }
+    static Vec3 GetCornerOffset(int corner) {
+        return Vec3(Corners::CornersArray[corner]) * LevelEditorComponent::TileSize;
+    }
 
     /// The piece that fits the voxel's neighbourhood, at the voxel's centre under `parent`. Null when the voxel is
     /// empty, or holds something that `slotData` does not accept.

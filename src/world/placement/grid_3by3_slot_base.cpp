@@ -33,7 +33,8 @@ bool Grid3By3SlotBase::SlotIsCompatible(Int3 slot) const {
 
 void Grid3By3SlotBase::ClearLowPriorityNeighbors(Int3 slot) const {
     ClearSlots(slot, lowPriorityUpDownNeighbors, std::array{Dir::Up, Dir::Down}, upDownClearDistance, false);
-    ClearSlots(slot, lowPrioritySideNeighbors, LevelEditorComponent::Neighbours, sideClearDistance, clearSidesVertically);
+    ClearSlots(slot, lowPrioritySideNeighbors, LevelEditorComponent::Neighbours, sideClearDistance,
+               clearSidesVertically);
     ClearSlots(slot, lowPriorityDiagonalNeighbors, LevelEditorComponent::DiagonalNeighbours, diagonalsClearDistance,
                clearDiagonalsVertically);
 }

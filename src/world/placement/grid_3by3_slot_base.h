@@ -59,7 +59,8 @@ protected:
     /// Makes the graphics parent. An override calls it first.
     void OnCreate() override;
 
-    static void ClearSlots(Int3 slot, const SlotKinds& kinds, std::span<const Int3> offsets, int distance, bool vertical);
+    static void ClearSlots(Int3 slot, const SlotKinds& kinds, std::span<const Int3> offsets, int distance,
+                           bool vertical);
     static void TryClearingSlot(Int3 slot, const SlotKinds& kinds);
     /// Clears the neighbours of lower priority, then writes the slot.
     void FillSlot(Int3 slot, SlotData kind) const;

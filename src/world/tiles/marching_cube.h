@@ -15,7 +15,9 @@ public:
         {{-1, 1, 1}, {-1, 1, -1}, {-1, -1, 1}, {-1, -1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1}}};
 
     /// The point is the low corner of the voxel with these coordinates.
-    MarchingCube(Int3 point, const std::unordered_set<Int3>& placedTiles) : point(point) { UpdateCornerValues(placedTiles); }
+    MarchingCube(Int3 point, const std::unordered_set<Int3>& placedTiles) : point(point) {
+        UpdateCornerValues(placedTiles);
+    }
 
     void UpdateCornerValues(const std::unordered_set<Int3>& placedTiles);
     /// '1' or '0' for each corner.
@@ -28,7 +30,9 @@ public:
     Int3 GetSlotCoords(int corner) const { return point + GetCornerCoords(corner); }
     Vec3 CalculateSlotPosition(int corner) const { return (Position() + GetCornerPosition(corner)) / 2.f; }
     /// Zero for an index that names no corner.
-    static Int3 GetDirectionToCorner(int corner) { return corner >= 0 && corner < 8 ? indexToDirection[corner] : Int3(0); }
+    static Int3 GetDirectionToCorner(int corner) {
+        return corner >= 0 && corner < 8 ? indexToDirection[corner] : Int3(0);
+    }
 
 private:
     Int3 point;

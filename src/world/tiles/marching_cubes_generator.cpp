@@ -57,7 +57,9 @@ Object& MarchingCubesGenerator::CreateGraphics(const ElementTransformed& element
     Object* piece = nullptr;
     Scene::Build([&] {
         piece = &element.element->templates.at(0).Instantiate(graphicsParent.Get());
-        piece->SetLocalPosition(position).SetLocalRotation(Yaw(90.f * turns)).SetLocalScale(piece->LocalScale() * mirror);
+        piece->SetLocalPosition(position)
+            .SetLocalRotation(Yaw(90.f * turns))
+            .SetLocalScale(piece->LocalScale() * mirror);
     });
     return *piece;
 }

@@ -97,7 +97,8 @@ void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords) {
     TryUpdatingBuilding(coords + Dir::Up);
     TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
     for (const Int3 level : {Int3(0), Dir::Up})
-        for (const Int3 side : {Dir::Left, Dir::Right, Dir::Forward, Dir::Back}) TryUpdatingBuilding(coords + side + level);
+        for (const Int3 side : {Dir::Left, Dir::Right, Dir::Forward, Dir::Back})
+            TryUpdatingBuilding(coords + side + level);
 }
 
 void RandomBuildingGenerator::TryUpdatingBuilding(Int3 base) {
@@ -110,9 +111,12 @@ void RandomBuildingGenerator::TryUpdatingBuilding(Int3 base) {
 }
 
 Object* RandomBuildingGenerator::CreateModularBuildingPart(BuildingModuleInfo kind, Object& parent) const {
-    const Template* const byKind[] = {&topPiece,  &bottompiece,
-                                      &midPiece,  &fullPiece,
-                                      &midPieceWhenDownIsLargeBuilding, &fullPieceWhenDownIsLargeBuilding};
+    const Template* const byKind[] = {&topPiece,
+                                      &bottompiece,
+                                      &midPiece,
+                                      &fullPiece,
+                                      &midPieceWhenDownIsLargeBuilding,
+                                      &fullPieceWhenDownIsLargeBuilding};
     const Template& part = *byKind[static_cast<int>(kind)];
     return part ? &part.Instantiate(&parent) : nullptr;
 }

@@ -102,7 +102,8 @@ void TilePlacementSystem::Place(Int3 voxel, TileGeneratorBase& generator) {
         Guarded([&] { generator.OnTilePlacedEvent.Raise(voxel); });
         FinishOperation();
     });
-    for (const auto& system : smallGridSystemsToUpdate) system->TilePlacementSystem_OnTilePlaced(voxel, generator.tileType);
+    for (const auto& system : smallGridSystemsToUpdate)
+        system->TilePlacementSystem_OnTilePlaced(voxel, generator.tileType);
 }
 
 void TilePlacementSystem::Remove(Int3 voxel, TileGeneratorBase& generator) {
@@ -113,7 +114,8 @@ void TilePlacementSystem::Remove(Int3 voxel, TileGeneratorBase& generator) {
         Guarded([&] { generator.OnTileRemovedEvent.Raise(voxel); });
         FinishOperation();
     });
-    for (const auto& system : smallGridSystemsToUpdate) system->TilePlacementSystem_OnTileRemoved(voxel, generator.tileType);
+    for (const auto& system : smallGridSystemsToUpdate)
+        system->TilePlacementSystem_OnTileRemoved(voxel, generator.tileType);
 }
 
 void TilePlacementSystem::FinishOperation() {
