@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <future>
 
+#include "content/kit/noise.h"
 #include "content/kit/paint.h"
 
 namespace hamletry {
@@ -16,25 +17,10 @@ using Stroke = Vec3 (*)(Vec2);
 
 int Wrapped(int index, int count) { return (index % count + count) % count; }
 
-/// In [-1, 1).
-float Hash(int x, int y, int seed) {
-    std::uint32_t bits = x * 0x9E3779B1u ^ y * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
-    bits = (bits ^ bits >> 15) * 0x2C1B3C6Du;
-    bits = (bits ^ bits >> 13) * 0x297A2D39u;
-    return (bits >> 8) / float(1 << 23) - 1;
-}
-
 float Ramp(float from, float to, float value) { return glm::smoothstep(0.f, 1.f, (value - from) / (to - from)); }
 
 /// Soft blotches in [-1, 1], this many to a repeat.
-float Noise(Vec2 at, Int2 count, int seed) {
-    const Vec2 scaled = at / Repeat * Vec2(count), cell = glm::floor(scaled);
-    const Vec2 blend = glm::smoothstep(0.f, 1.f, scaled - cell);
-    const int x = Wrapped(cell.x, count.x), y = Wrapped(cell.y, count.y);
-    const int nextX = x + 1 == count.x ? 0 : x + 1, nextY = y + 1 == count.y ? 0 : y + 1;
-    return glm::mix(glm::mix(Hash(x, y, seed), Hash(nextX, y, seed), blend.x),
-                    glm::mix(Hash(x, nextY, seed), Hash(nextX, nextY, seed), blend.x), blend.y);
-}
+float Noise(Vec2 at, Int2 count, int seed) { return SeamlessNoise(at / Repeat, count, seed); }
 
 /// Blotches with a definite edge, as a loaded brush leaves them.
 float Dabs(Vec2 at, Int2 count, int seed) {
@@ -52,7 +38,7 @@ struct Block {
     Vec2 offset;  ///< From its middle.
     float depth;  ///< How far the point lies inside its edge.
 
-    float Luck(int seed) const { return Hash(index.x, index.y, seed); }
+    float Luck(int seed) const { return LatticeHash(index.x, index.y, seed); }
     Vec3 OwnTone(float amount) const { return Tone(amount * Luck(3), amount * 0.45f * Luck(4)); }
 };
 
@@ -61,7 +47,7 @@ Block Bond(Vec2 at, Int2 count, float unevenness, float rounding) {
     const Vec2 size = Repeat / Vec2(count);
     const int row = Wrapped(std::floor(at.y / size.y), count.y);
     const float x = at.x / size.x + row * 0.5f;
-    const auto joint = [&](int column) { return column + unevenness * Hash(Wrapped(column, count.x), row, 5); };
+    const auto joint = [&](int column) { return column + unevenness * LatticeHash(Wrapped(column, count.x), row, 5); };
     int column = std::floor(x);
     column += (x >= joint(column + 1)) - (x < joint(column));
     const float left = joint(column), right = joint(column + 1);
@@ -79,7 +65,7 @@ Block Mosaic(Vec2 at, int count, float unevenness) {
     for (int i = 0; i < 9; ++i) {
         const Int2 cell = Int2(glm::floor(at / size)) + Int2(i % 3 - 1, i / 3 - 1);
         const Int2 index(Wrapped(cell.x, count), Wrapped(cell.y, count));
-        const Vec2 shift(Hash(index.x, index.y, 6), Hash(index.x, index.y, 7));
+        const Vec2 shift(LatticeHash(index.x, index.y, 6), LatticeHash(index.x, index.y, 7));
         const Vec2 offset = at - (Vec2(cell) + 0.5f + unevenness * shift) * size;
         const float distance = glm::length(offset);
         if (distance < first) nearest = {index, offset, 0};
@@ -163,8 +149,8 @@ Vec3 Copper(Vec2 at) {
 float Specks(Vec2 at, int count, Vec2 radii, float share, int seed) {
     const Vec2 scaled = at / Repeat * float(count);
     const Int2 cell(scaled);
-    if (Hash(cell.x, cell.y, seed) > share * 2 - 1) return 0;
-    const Vec2 middle = 0.5f + 0.25f * Vec2(Hash(cell.x, cell.y, seed + 1), Hash(cell.x, cell.y, seed + 2));
+    if (LatticeHash(cell.x, cell.y, seed) > share * 2 - 1) return 0;
+    const Vec2 middle = 0.5f + 0.25f * Vec2(LatticeHash(cell.x, cell.y, seed + 1), LatticeHash(cell.x, cell.y, seed + 2));
     return Ramp(1, 0.6f, glm::length((glm::fract(scaled) - middle) / radii));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@ struct Image {
     int width = 0, height = 0;
     std::vector<glm::u8vec4> pixels;
     int revision = 0;  ///< Whoever paints on an image that has been drawn already counts this up.
+    /// Lets an empty image stand for one that takes long to paint, and is not needed until it is drawn.
+    std::function<Image()> paintLater;
 
     Image() = default;
     Image(int width, int height) : width(width), height(height), pixels(width * height, glm::u8vec4(0)) {}

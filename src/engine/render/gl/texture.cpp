@@ -9,6 +9,8 @@ namespace {
 /// Uploading must not disturb the units that shaders read.
 constexpr int UploadUnit = 7;
 
+Image Painted(const Image& image) { return image.paintLater ? image.paintLater() : image; }
+
 Texture UploadFlat(Image image) {
     for (glm::u8vec4& pixel : image.pixels) pixel = {Int3(pixel) * int{pixel.a} / 255, pixel.a};
     Texture texture(GL_TEXTURE_2D, GL_RGBA8, {image.width, image.height, 1});
@@ -49,13 +51,13 @@ void Texture::Bind(int unit) const {
 
 const Texture& TextureCache::Flat(const ImagePtr& image) {
     Entry& entry = flat[image];
-    if (entry.revision != image->revision) entry = {UploadFlat(*image), image->revision};
+    if (entry.revision != image->revision) entry = {UploadFlat(Painted(*image)), image->revision};
     return entry.texture;
 }
 
 const Texture& TextureCache::Tiled(const ImagePtr& image) {
     Entry& entry = tiled[image];
-    if (entry.revision != image->revision) entry = {UploadTiled({image.get(), 1}), image->revision};
+    if (entry.revision != image->revision) entry = {UploadTiled(std::array{Painted(*image)}), image->revision};
     return entry.texture;
 }
 

@@ -51,7 +51,6 @@ void Overlay::Draw(const DrawList& list, const gl::Target& screen) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(points.size_bytes()), points.data(), GL_STREAM_DRAW);
     for (const gl::Program* program : {&plain, &textured}) program->Use().Set("screenSize", Vec4(screen.Size(), 0, 0));
     for (const DrawList::Run& run : list.Runs()) {
-        if (run.image && run.image->pixels.empty()) continue;
         if (run.image) textures.Flat(run.image).Bind(0);
         (run.image ? textured : plain).Use();
         gl::Region::Covering(run.clip).Scissor();
