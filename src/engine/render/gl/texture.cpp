@@ -63,7 +63,7 @@ const Texture& TextureCache::Tiled(const ImagePtr& image) {
 
 const Texture& TextureCache::Tiled(const std::shared_ptr<const PatternSet>& patterns) {
     Entry& entry = tiled[patterns];
-    if (entry.revision < 0) entry = {UploadTiled(patterns->layers), 0};
+    if (entry.revision < 0) entry = {UploadTiled(patterns->paintLayers()), 0};
     return entry.texture;
 }
 
