@@ -6,7 +6,7 @@
 
 namespace hamletry {
 
-constexpr std::array HouseColours{Palette::Ochre, Palette::Sage, Palette::Sky, Palette::Coral};
+inline constexpr std::array HouseColours{Palette::Ochre, Palette::Sage, Palette::Sky, Palette::Coral};
 
 /// Which of the colours the town house around this point has, from its foot to its gable. Next-door neighbours differ.
 int HouseColourAt(Vec3 position);

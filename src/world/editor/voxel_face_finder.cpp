@@ -7,7 +7,7 @@ namespace hamletry {
 std::optional<RayHit> VoxelFaceFinder::GetHitUnderCursor(const Camera& camera, Vec2 screenPosition,
                                                          const VoxelMesher& mesher) {
     const Ref<Object> surface = mesher.TempMeshInstance();
-    if (!surface) return std::nullopt;
+    if (!surface || !camera.PixelRect().Contains(screenPosition)) return std::nullopt;
     return surface->Get<Collider>()->Raycast(camera.ScreenPointToRay(screenPosition));
 }
 

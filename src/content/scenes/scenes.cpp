@@ -1,0 +1,11 @@
+#include "content/scenes/scenes.h"
+
+#include "engine/scene/scene.h"
+
+namespace hamletry {
+
+void RegisterScenes() {
+    Scene::Register({[] {}, BuildGameScene, [] {}});
+}
+
+}  // namespace hamletry

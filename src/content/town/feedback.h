@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/sound/sounds.h"
+#include "world/effects/graphical_object_effects.h"
+#include "world/effects/highlight_object.h"
+#include "world/effects/tile_effects.h"
+
+/// How the town answers the player: bounces, puffs, sounds and highlights.
+namespace hamletry {
+
+class PlacementTool;
+
+constexpr Color AllowedColor = Color::Hex(0xFFFFF0, 0.6f);
+constexpr Color NotAllowedColor = Color::Hex(0xF0503C, 0.6f);
+constexpr Color AlreadyExistsColor = Color::Hex(0xFFC83C, 0.6f);
+
+/// A burst of dust about `size` across.
+Template Puff(float size, Color color = Color::Hex(0xFFF6E4));
+
+/// A sound and a puff for each edit.
+TileEffects& AddTileEffects(Object& object, const Sounds::Edit& sounds, float puffSize = 3);
+/// A quick bounce in, and a quick shrink out.
+GraphicalObjectEffects& AddBounce(Object& object);
+
+/// Draws a mesh, modelled in white, as a see-through marker that can be tinted.
+HighlightObject& AddHighlight(Object& object, MeshPtr mesh);
+/// Gives a tool one more marker, hidden under `parent`, and the three colours.
+HighlightObject& AddHighlighter(PlacementTool& tool, Object& parent, MeshPtr mesh);
+/// A rounded frame round a faint sheet, lying in the x-z plane round the origin.
+MeshPtr MarkerFrame(Vec2 size);
+
+}  // namespace hamletry

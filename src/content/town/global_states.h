@@ -1,0 +1,10 @@
+#pragma once
+
+#include "state/global_state.h"
+
+/// The flags that components of several scenes share.
+namespace hamletry::GlobalStates {
+
+inline GlobalState MenuOpen;
+
+}  // namespace hamletry::GlobalStates

@@ -1,0 +1,75 @@
+#include "content/town/town.h"
+
+#include "content/town/block_types.h"
+#include "content/town/face_marker.h"
+#include "content/town/pieces.h"
+#include "world/grids/voxel_grid_3by3.h"
+
+namespace hamletry {
+namespace {
+
+Town BuildGrids() {
+    Object& root = Object::Create("Town");
+    auto& editor = root.Add<LevelEditorComponent>();
+    editor.voxelGrid = std::make_shared<VoxelGrid>(Int3(32, 16, 32));
+    editor.tileSize = Vec3(3);
+    editor.voxelGridLayer = Layers::Named("picking");
+    editor.mouseFaceHighlighter = BuildFaceMarker(root);
+
+    auto& largeGrid = root.Add<VoxelGrid3By3>();
+    largeGrid.allBlockTypesList = Blocks::Saved();
+    largeGrid.emptySlotType = Blocks::Empty;
+    return {root, editor, root.Add<Grid3By3>(), root.Add<TilePlacementSystem>()};
+}
+
+}  // namespace
+
+void Town::Enlist(Grid3By3PlacementBaseMain& system) { subGrid.allSmallGridPlacementSystemsList.emplace_back(system); }
+
+void Town::Enlist(Grid3By3SlotBase& system) {
+    system.errorPieceObj = SlotErrorPiece();
+    subGrid.allSmallGridPlacementSystemsList.emplace_back(system);
+    tiles.smallGridSystemsToUpdate.emplace_back(system);
+}
+
+void Town::Enlist(VoxelGridBlockBase& system) {
+    system.errorPieceObj = BlockErrorPiece();
+    system.ignoreSlotType = Blocks::Ignore;
+    subGrid.allLargeGrid3PlacementSytemsList.emplace_back(system);
+}
+
+Town BuildTown() {
+    Town town = BuildGrids();
+    // +tiles
+
+    // +walls
+
+    // A reaction reaches only the systems that come later.
+    // +ladders
+
+    // +roads
+
+    // +stairs
+
+    // +columns
+
+    // +balconies
+
+    // +bridges
+
+    // +small props
+
+    // +fences
+
+    // +vegetation
+
+    // +natural props
+
+    // +roofs
+
+    // +people
+
+    return town;
+}
+
+}  // namespace hamletry

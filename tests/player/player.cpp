@@ -1,0 +1,146 @@
+#include "player/player.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "content/scenes/scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/engine.h"
+#include "engine/files/files.h"
+#include "engine/input/input.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "state/prefs_manager.h"
+#include "world/editor/level_editor_component.h"
+#include "world/input/device_manager.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "hamletry-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("No temporary folder could be made.");
+    return name;
+}
+
+}  // namespace
+
+Vec3 Player::Spot::Point() const {
+    Vec3 offset = Vec3(face) / 2.f;
+    for (int axis = 0, used = 0; axis < 3; ++axis)
+        if (face[axis] == 0) offset[axis] = static_cast<float>(shift[used++]) / 3;
+    return LevelEditorComponent::VoxelPosition(voxel) + offset * LevelEditorComponent::TileSize;
+}
+
+Player::Player(std::optional<std::filesystem::path> dataFolder) {
+    if (!dataFolder) dataFolder = temporaryFolder = MakeTemporaryFolder();
+    Files::SetDataFolder(*dataFolder);
+    Log::printFrom = Log::Level::Error;
+    logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error) errors.push_back(line);
+    });
+    Random = RandomStream(1);
+    DeviceManager::BuildDevice = DeviceManager::Device::PC;
+    InputFeed::Reset();
+    RegisterScenes();
+}
+
+Player::~Player() {
+    Scene::Close();
+    std::error_code ignored;
+    if (temporaryFolder) std::filesystem::remove_all(*temporaryFolder, ignored);
+}
+
+void Player::OpenNewTown() {
+    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, "");
+    Scene::Load(1);
+    Scene::ChangeIfAsked();
+    Wait(0.2f);
+}
+
+void Player::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        PoseCamera();
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Step(1.f / 60);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        frameTimes = {frameTimes.count + 1, frameTimes.totalMs + took.count(),
+                      std::max(frameTimes.worstMs, took.count())};
+    }
+    PoseCamera();
+}
+
+void Player::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+
+void Player::RunUntilQueueIsEmpty() {
+    while (TilePlacementSystem::Instance && !TilePlacementSystem::Instance->IsIdle()) Step();
+}
+
+void Player::HoldCamera(Vec3 position, Vec3 target) {
+    if (!heldCamera) {
+        heldCamera = Ref<Camera>(Camera::Main())->Owner();
+        cameraRest = {heldCamera->LocalPosition(), heldCamera->LocalRotation()};
+    }
+    heldPose = {position, LookRotation(target - position)};
+    PoseCamera();
+}
+
+void Player::ReleaseCamera() {
+    if (heldCamera) heldCamera->SetLocalPosition(cameraRest.position).SetLocalRotation(cameraRest.rotation);
+    heldCamera = nullptr;
+}
+
+void Player::PoseCamera() const {
+    if (heldCamera) heldCamera->SetPosition(heldPose->position).SetRotation(heldPose->rotation);
+}
+
+void Player::PointAt(Vec3 point, Vec3 from) {
+    HoldCamera(from, point);
+    InputFeed::MoveMouseTo(Camera::Main()->PixelRect().Center());
+    Wait(0.15f);
+}
+
+void Player::RestPointer() {
+    InputFeed::MoveMouseTo(Vec2(0, 1e5f));
+    Wait(0.15f);
+}
+
+void Player::Click(Button button) {
+    if (DeviceManager::Instance && DeviceManager::Instance->IsMobile()) {
+        const int fingers = button == Button::Left ? 1 : 2;
+        for (int finger = 0; finger < fingers; ++finger)
+            InputFeed::PutFinger(finger, Input::PointerPosition() + Vec2(60 * finger, 0));
+        Step(3);
+        for (int finger = 0; finger < fingers; ++finger) InputFeed::LiftFinger(finger);
+    } else {
+        const MouseButton pressed = button == Button::Left ? MouseButton::Left : MouseButton::Right;
+        InputFeed::Press(pressed);
+        Step();
+        InputFeed::Release(pressed);
+    }
+    Step(2);
+}
+
+void Player::Click(const Spot& spot, Button button) {
+    PointAt(spot);
+    Click(button);
+    RunUntilQueueIsEmpty();
+}
+
+void Player::SetBox(Int3 from, Int3 to, bool filled) {
+    const Int3 low = glm::max(glm::min(from, to), 0);
+    const Int3 high = glm::min(glm::max(from, to), LevelEditorComponent::VoxelGridStatic->Dimensions());
+    for (Int3 voxel = low; voxel.y <= high.y; ++voxel.y) {
+        for (voxel.x = low.x; voxel.x <= high.x; ++voxel.x) {
+            for (voxel.z = low.z; voxel.z <= high.z; ++voxel.z) {
+                LevelEditorComponent::Instance->SetTileContents(voxel, filled);
+                RunUntilQueueIsEmpty();
+            }
+        }
+    }
+}
+
+}  // namespace hamletry

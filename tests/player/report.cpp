@@ -1,0 +1,73 @@
+#include "player/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/town/pieces.h"
+#include "engine/scene/scene.h"
+#include "world/grids/grid_3by3.h"
+#include "world/grids/voxel_grid_3by3.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Cell(Int3 at, Json content) { return Json::array({at.x, at.y, at.z, std::move(content)}); }
+
+Json Tiles() {
+    Json tiles = Json::array();
+    for (const auto& [voxel, generator] : TilePlacementSystem::placedTilesDict)
+        tiles.push_back(Cell(voxel, generator->tileType));
+    return tiles;
+}
+
+Json Blocks() {
+    Json blocks = Json::array();
+    VoxelGrid3By3::GridDataArray.ForEach([&](Int3 voxel, BlockType type) {
+        if (type != VoxelGrid3By3::EmptySlotType) blocks.push_back(Cell(voxel, type->name));
+    });
+    return blocks;
+}
+
+Json Slots() {
+    Json slots = Json::array();
+    Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
+        if (kind != SlotData::Empty) slots.push_back(Cell(slot, kind));
+    });
+    return slots;
+}
+
+Json Frames(Player::FrameTimes times) {
+    return {{"count", times.count}, {"meanMs", times.totalMs / std::max(times.count, 1)}, {"worstMs", times.worstMs}};
+}
+
+int CountErrorPiecesBelow(const Object& object) {
+    int count = object.name == ErrorPieceName;
+    for (const Object* child : object.Children()) count += CountErrorPiecesBelow(*child);
+    return count;
+}
+
+}  // namespace
+
+int CountErrorPieces() { return CountErrorPiecesBelow(Scene::Root()); }
+
+std::string Report(Player& player) {
+    Json report;
+    report["tiles"] = Tiles();
+    report["blocks"] = Blocks();
+    report["slots"] = Slots();
+    report["props"] = Json::array();
+
+    report["characters"] = Json::array();
+
+    report["objects"] = Scene::ObjectCount();
+    report["errorPieces"] = CountErrorPieces();
+    report["errors"] = player.Errors();
+    report["loading"] = false;
+
+    report["frames"] = Frames(player.TakeFrameTimes());
+    return report.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace hamletry

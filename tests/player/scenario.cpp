@@ -1,0 +1,99 @@
+#include "player/scenario.h"
+
+#include <map>
+
+#include "engine/core/random.h"
+#include "engine/files/files.h"
+#include "player/report.h"
+#include "player/tools.h"
+#include "player/words.h"
+#include "world/editor/level_editor_component.h"
+#include "world/input/device_manager.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+void Seed(Player&, Words& words) { Random = RandomStream(words.Integer()); }
+
+void Device(Player&, Words& words) {
+    using enum DeviceManager::Device;
+    DeviceManager::BuildDevice = words.OneOf<DeviceManager::Device>({{"pc", PC}, {"mobile", Mobile}});
+}
+
+Player::Spot ReadSpot(Words& words) {
+    Player::Spot spot{words.Voxel(), words.Direction()};
+    if (!words.AtEnd()) spot.shift = Int2{words.Integer(), words.Integer()};
+    if (glm::clamp(spot.shift, -1, 1) != spot.shift) throw std::invalid_argument("a shift is -1, 0 or 1");
+    return spot;
+}
+
+void SetBox(Player& player, Words& words, bool filled) {
+    const Int3 from = words.Voxel();
+    player.SetBox(from, words.Voxel(), filled);
+}
+
+/// A voxel may follow, to look at in place of the town's centre.
+void View(Player& player, Words& words) {
+    const float yaw = words.Number(), pitch = words.Number(), distance = words.Number();
+    Vec3 target = TilePlacementSystem::TileCount() == 0
+                      ? Vec3(LevelEditorComponent::VoxelGridStatic->Dimensions() * Int3(1, 0, 1)) *
+                            LevelEditorComponent::TileSize / 2.f
+                      : TilePlacementSystem::TileBounds().Center() + LevelEditorComponent::TileSize / 2.f;
+    if (!words.AtEnd()) target = LevelEditorComponent::VoxelPosition(words.Voxel());
+    player.HoldCamera(target - Euler({pitch, yaw, 0}) * Axis::Forward * distance, target);
+    player.RestPointer();
+}
+
+void WriteReport(Player& player, Words& words) {
+    if (const std::error_code error = Files::Write(std::filesystem::absolute(words.Rest()), Report(player) + "\n"))
+        throw std::system_error(error);
+}
+
+const std::map<std::string, void (*)(Player&, Words&)> Commands{
+    {"seed", Seed},
+    {"device", Device},
+    {"new", [](Player& player, Words&) { player.OpenNewTown(); }},
+    {"tool", ChooseTool},
+    {"mode", ChooseMode},
+    {"click", [](Player& player, Words& words) { player.Click(ReadSpot(words)); }},
+    {"rightclick", [](Player& player, Words& words) { player.Click(ReadSpot(words), Player::Button::Right); }},
+    {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},
+    {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},
+    {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},
+    {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
+    {"view", View},
+    {"report", WriteReport},
+};
+
+void PlayLine(Player& player, const std::string& line) {
+    Words words(line);
+    if (words.AtEnd()) return;
+    const std::string name = words.Word();
+    const auto command = Commands.find(name);
+    if (command == Commands.end()) throw Words::Unexpected(name);
+    command->second(player, words);
+    if (!words.AtEnd()) throw Words::Unexpected(words.Word());
+}
+
+}  // namespace
+
+void PlayScenario(Player& player, const std::string& text) {
+    std::istringstream lines(text);
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        try {
+            PlayLine(player, line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
+        }
+    }
+}
+
+void PlayScenarioFile(Player& player, const std::filesystem::path& file) {
+    const auto text = Files::Read(file);
+    if (!text) throw std::runtime_error(fmt::format("{} cannot be read", file.string()));
+    PlayScenario(player, *text);
+}
+
+}  // namespace hamletry
