@@ -10,9 +10,9 @@ struct NightLight {
     float intensity, range;
 };
 
-constexpr NightLight WindowLight{Color::Hex(0xFFBE6E), 0.45f, 3.2f};
-constexpr NightLight LanternLight{Color::Hex(0xFFC880), 1.5f, 4.5f};
-constexpr NightLight StreetLight{Color::Hex(0xFFCE8A), 2.2f, 6.5f};
+constexpr NightLight WindowLight{Color::Hex(0xFFB062), 0.45f, 3.2f};
+constexpr NightLight LanternLight{Color::Hex(0xFFB874), 1.5f, 4.5f};
+constexpr NightLight StreetLight{Color::Hex(0xFFB874), 2.2f, 6.5f};
 
 /// At night the renderer's glowing paints light up, and a light shines at `place` on its object.
 void GlowAtNight(MeshRenderer& renderer, Vec3 place, const NightLight& light);

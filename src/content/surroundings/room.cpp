@@ -13,10 +13,10 @@ struct Mood {
     float furniture;  ///< How much of their own colours the furnishings show.
 };
 
-constexpr Mood Afternoon{Color::Hex(0x8F7462), Color::Hex(0xE4CFB0), Color::Hex(0xFFF9E6), Color::Hex(0xC98F74),
-                         Color::Hex(0xFFF2D0, 0.3f), 0.7f};
-constexpr Mood Midnight{Color::Hex(0x141830), Color::Hex(0x222C52), Color::Hex(0x4A64A4), Color::Hex(0x1E2142),
-                        Color::Hex(0xFFC56B, 0.75f), 0.1f};
+constexpr Mood Afternoon{Color::Hex(0x8F7462), Color::Hex(0xE4CFB0),       Color::Hex(0xFFF9E6),
+                         Color::Hex(0xC98F74), Color::Hex(0xFFF2D0, 0.3f), 0.7f};
+constexpr Mood Midnight{Color::Hex(0x141830), Color::Hex(0x222C52),        Color::Hex(0x4A64A4),
+                        Color::Hex(0x1E2142), Color::Hex(0xFFC56B, 0.75f), 0.1f};
 
 /// Places in the room are angles: the bearing, and the height above the horizon.
 Vec2 OffsetFrom(Vec2 center, Vec2 at) { return {std::remainder(at.x - center.x, 360.f), at.y - center.y}; }
@@ -40,7 +40,8 @@ Color WithBookcase(Color color, const Mood& mood, float bearing, Vec2 at) {
     const float inside = Blurred({bearing, 2}, {16, 19}, at);
     if (inside == 0) return color;
     const Vec2 place(at.x / 360, (at.y + 90) / 180);
-    const Color spines = Color::Hex(0xB8624A).Mixed(Color::Hex(0x5E8C8A), 0.5f + 0.5f * SeamlessNoise(place, {130, 20}, 1));
+    const Color spines =
+        Color::Hex(0xB8624A).Mixed(Color::Hex(0x5E8C8A), 0.5f + 0.5f * SeamlessNoise(place, {130, 20}, 1));
     const Color shelves = spines.Mixed(Color::Hex(0x5B3E2B), 0.55f + 0.4f * std::sin(at.y * 0.7f));
     return color.Mixed(mood.floor.Mixed(shelves, mood.furniture), inside);
 }
@@ -51,7 +52,7 @@ Color WithGarland(Color color, const Mood& mood, Vec2 at) {
     const float bearing = std::round(at.x / Spacing) * Spacing;
     const float height = 1 - 8 * std::abs(std::sin(glm::radians(bearing * 3)));
     const float away = glm::distance(at, {bearing, height});
-    const float disc = 0.75f * (1 - glm::smoothstep(0.6f, 1.3f, away)) + 0.25f * (1 - glm::smoothstep(0.f, 3.f, away));
+    const float disc = 0.75f * (1 - glm::smoothstep(0.2f, 1.5f, away)) + 0.25f * (1 - glm::smoothstep(0.f, 3.f, away));
     return color.Mixed(mood.bulb, disc * mood.bulb.a);
 }
 
@@ -79,8 +80,9 @@ const Sky& DaySky() {
 const Sky& NightSky() {
     static const Sky sky{.color = Color::Hex(0x2C3C70),
                          .panorama = Panorama(Midnight),
-                         .fillFromAbove = Color::Hex(0x3A4C86),
-                         .fillFromBelow = Color::Hex(0x303660),
+                         .fillFromAbove = Color::Hex(0x3C508E),
+                         .fillFromBelow = Color::Hex(0x303868),
+                         .pallor = 0.42f,
                          .sunTint = Color::Hex(0xA4C0FF)};
     return sky;
 }

@@ -26,6 +26,11 @@ using Kind = gl::Target::Kind;
 /// How far fine triangles are drawn at a detail bias of 1.
 constexpr float DetailDistance = 160;
 
+bool IsSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 Illumination SceneIllumination() {
     Illumination light{.sky = SceneLighting::sky,
                        .water = SceneLighting::water,
@@ -53,7 +58,7 @@ View ViewOf(const Camera& camera, Int2 targetSize) {
 /// The steps of one picture: shadows, each camera's mirror and view, the finish, and the interface.
 class Renderer::Pipeline {
 public:
-    Pipeline() {
+    explicit Pipeline(bool multisampling) : multisampling(multisampling) {
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
@@ -99,9 +104,8 @@ private:
     bool DrawScene(const Illumination& light) {
         std::vector<Camera*> cameras = Camera::Live();
         std::ranges::stable_sort(cameras, {}, &Camera::depth);
-        const bool ms = getenv("MSAA");
-        if (ms) smooth.Resize(scene.Size());
-        gl::Target& target = ms ? smooth : scene;
+        gl::Target& target = multisampling && QualitySettings::postProcessing ? multisampled : scene;
+        target.Resize(scene.Size());
         if (cameras.empty() || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) {
             target.Bind();
             glClearColor(light.sky.color.r, light.sky.color.g, light.sky.color.b, 0);
@@ -109,7 +113,7 @@ private:
         }
         bool glows = false;
         for (const Camera* camera : cameras) glows |= DrawCamera(*camera, light, target);
-        if (ms) smooth.CopyTo(scene, {{0, 0}, scene.Size()});
+        if (&target != &scene) target.CopyTo(scene, {{0, 0}, scene.Size()});
         return glows;
     }
 
@@ -124,6 +128,7 @@ private:
         return painter.Paint(view, batches, light);
     }
 
+    const bool multisampling;
     gl::TextureCache textures;
     PieceStore pieces;
     Sprites sprites;
@@ -131,12 +136,14 @@ private:
     Painter painter{textures};
     WaterMirror mirror;
     PortraitStudio studio{painter};
-    Finishing finishing;
+    Finishing finishing{!multisampling};
     Overlay overlay{textures};
-    gl::Target scene{Kind::ColorAndDepth}, smooth{Kind::Multisampled};
+    gl::Target scene{Kind::ColorAndDepth}, multisampled{Kind::Multisampled};
 };
 
-Renderer::Renderer() : pipeline(std::make_unique<Pipeline>()) {}
+Renderer::Renderer() : Renderer(IsSoftware() ? Edges::Filtered : Edges::Multisampled) {}
+
+Renderer::Renderer(Edges edges) : pipeline(std::make_unique<Pipeline>(edges == Edges::Multisampled)) {}
 
 Renderer::~Renderer() = default;
 

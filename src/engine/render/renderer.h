@@ -15,7 +15,12 @@ public:
         int calls = 0, triangles = 0;
     };
 
+    /// How post-processing smooths edges. Multisampling is finer, but doubles the work of a software renderer.
+    enum class Edges { Filtered, Multisampled };
+
+    /// Picks the edges that suit the machine.
     Renderer();
+    explicit Renderer(Edges edges);
     ~Renderer();
 
     /// Draws every camera's view and then the interface into the window, which is `Screen::size` large.

@@ -10,7 +10,8 @@ struct Sky {
     /// Optional. Its u runs once around, from forward through right, and its v from straight down to straight up.
     ImagePtr panorama;
     Color fillFromAbove = Color::Hex(0xB4C0DA), fillFromBelow = Color::Hex(0xA39284);
-    Color sunTint;  ///< Multiplies the directional light's colour.
+    float pallor = 0;  ///< How far surfaces lose their own colours in this light, from 0 to 1.
+    Color sunTint;     ///< Multiplies the directional light's colour.
 
     bool operator==(const Sky&) const = default;
 };

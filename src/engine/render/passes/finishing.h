@@ -8,7 +8,8 @@ namespace hamletry {
 /// Carries the drawn scene over to the screen, at the screen's size.
 class Finishing {
 public:
-    Finishing();
+    /// With `smoothEdges`, polishing also filters the stair steps out of a scene that was not multisampled.
+    explicit Finishing(bool smoothEdges);
 
     void Copy(const gl::Target& scene, const gl::Target& screen) const;
     /// Also darkens the corners and, with `halos`, spreads the light of what glows.

@@ -35,7 +35,7 @@ ViewUniforms UniformsOf(const View& view, const Illumination& light) {
             .eyeAndTime = {Vec3(view.eye), time},
             .toSunAndShadowTexel = {light.toSun, light.shadows ? light.shadows->TexelSize() : 0},
             .sunAndCreases = {light.sunlight, light.creases},
-            .fillAbove = {Linear(light.sky.fillFromAbove), 0},
+            .fillAbove = {Linear(light.sky.fillFromAbove), light.sky.pallor},
             .fillBelow = {Linear(light.sky.fillFromBelow), 0},
             .skyAndCoverage = {Rgb(light.sky.color), light.cutOut},
             .fieldOrigin = {LightField::Origin, 0},

@@ -100,6 +100,8 @@ void main() {
 #if HIGHLIGHT
     pixel = vec4(color.rgb * (0.72 + 0.22 * fieldAndUp.w + 0.1 * shadowAndSun.w), color.a * opacity.a);
 #else
+    float grey = dot(color.rgb, vec3(0.35, 0.5, 0.15));
+    color.rgb = mix(color.rgb, vec3(grey), fillAbove.w * (1.0 - abs(paintAndShine.w)));
     vec4 around = Field();
     // An open wall is crowded by itself alone, to about a fifth.
     float open = clamp(1.62 - 3.1 * around.a, 0.3, 1.0);
@@ -132,25 +134,25 @@ void main() {
     float level = clamp(facing.y, 0.0, 1.0);
     vec3 normal = normalize(facing + vec3(ripples.x, 0.0, ripples.y) * 0.3 * level);
     vec3 view = normalize(toEye);
-    float sun = Sunlit(ripples.xy * 6.0) * 0.75 + 0.25;
+    float sun = Sunlit(ripples.xy * 6.0) * 0.65 + 0.35;
     vec3 light = sqrt(fillAbove.rgb + sunAndCreases.rgb * (sun * (0.62 + 0.5 * dot(normal - facing, toSunAndShadowTexel.xyz))) + around.rgb);
 
     // The sea bed alone does not crowd the water; the ponds' beds do, so they have no shore.
     float onSea = step(abs(eyeAndTime.y - toEye.y - waterMax.y), 0.05) * level;
-    float shore = clamp(around.a * 4.5, 0.0, 1.0) * onSea;
-    float lap = shore + ripples.z * 0.22 + 0.05 * sin(eyeAndTime.w * 1.3 + ripples.z * 5.0);
-    float foam = smoothstep(0.80, 0.88, lap) + 0.45 * (1.0 - smoothstep(0.0, 0.045, abs(lap - 0.56)));
+    float shore = clamp(around.a * 3.4 - 0.08, 0.0, 1.0) * onSea;
+    float lap = shore + ripples.z * 0.16 + 0.04 * sin(eyeAndTime.w * 1.3 + ripples.z * 5.0);
+    float foam = 0.85 * smoothstep(0.74, 0.82, lap) + 0.45 * (1.0 - smoothstep(0.0, 0.05, abs(lap - 0.5)));
     float net = smoothstep(0.75, 1.35, ripples.w) * (0.08 + 0.2 * level) * sun;
-    vec3 color = mix(tint.rgb, vec3(0.66, 0.92, 0.86), shore * 0.55);
-    color = mix(color, vec3(0.93, 1.0, 0.98), min(foam * 0.8 + net, 1.0)) * light;
+    vec3 color = mix(tint.rgb, vec3(0.6, 0.96, 0.88), shore * (2.0 - shore) * 0.6);
+    color = mix(color, vec3(1.0, 1.1, 1.05), min(foam * 0.8 + net, 1.0)) * light;
 
     float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
     float gloss = (0.06 + 0.5 * grazing * grazing * grazing) * level;
     color = mix(color, skyAndCoverage.rgb, gloss);
 #if MIRRORING
     vec4 mirrored = texture(mirror, (gl_FragCoord.xy - viewport.xy) * viewport.zw + ripples.xy * 0.014);
-    float strength = (0.36 + 0.6 * gloss) * onSea * (1.0 - 0.7 * foam);
-    color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.85, 0.97, 1.0) * strength;
+    float strength = (0.36 + 0.6 * gloss) * onSea * (1.0 - 0.7 * shore);
+    color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.85, 1.02, 1.05) * strength;
 #endif
     float glint = smoothstep(0.9955, 0.9985, dot(normal, normalize(view + toSunAndShadowTexel.xyz)));
     color += sqrt(sunAndCreases.rgb) * (glint * sun * level * 0.35);

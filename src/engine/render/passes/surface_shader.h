@@ -12,7 +12,8 @@ struct ViewUniforms {
     Vec4 eyeAndTime;
     Vec4 toSunAndShadowTexel;
     Vec4 sunAndCreases;  ///< The sun's light; 1 when creases and shores are drawn.
-    Vec4 fillAbove, fillBelow;
+    Vec4 fillAbove;      ///< And the sky's pallor.
+    Vec4 fillBelow;
     Vec4 skyAndCoverage;  ///< The sky's colour; 1 when solid pixels get an alpha of 1 in place of their halo.
     Vec4 fieldOrigin, fieldScale;
     Vec4 waterMin, waterMax, deepWater;
