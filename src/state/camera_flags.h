@@ -5,7 +5,7 @@ namespace hamletry {
 /// Whether the player is moving the camera, and whether they may. The camera's components inherit these.
 class CameraFlags {
 public:
-    /// A pan, a turn or a pinch is under way; a drag keeps its flag up through the frame of its release.
+    /// A pan, a turn or a pinch is under way.
     static inline bool IsMoving = false, IsRotating = false, IsZooming = false;
     static inline bool CanMove = true, CanRotate = true, CanZoom = true;
     static inline bool MovementBlocked = false, RotationBlocked = false;
@@ -24,8 +24,16 @@ public:
         if (!canRotate && !IsRotating) CanRotate = false;
     }
 
+    static void AllowAll(bool allowed) {
+        SetCanMove(allowed);
+        SetCanRotate(allowed);
+        CanZoom = allowed;
+    }
+
+    static void ClearBusy() { IsMoving = IsRotating = IsZooming = false; }
     static void Reset() {
-        IsMoving = IsRotating = IsZooming = MovementBlocked = RotationBlocked = false;
+        ClearBusy();
+        MovementBlocked = RotationBlocked = false;
         CanMove = CanRotate = CanZoom = AllowInputMovement = true;
     }
 };

@@ -29,7 +29,8 @@ float Between(PadButton less, PadButton more) { return Input::PadHeld(more) - In
 
 const std::map<std::string_view, float (*)()> Axes = {
     {"Mouse X", [] { return Input::MouseMotion().x * AxisPerPixel; }},
-    {"Mouse Y", [] { return Input::MouseMotion().y * AxisPerPixel; }},
+    // Downwards, so that a camera's drag pulls the view along on both axes.
+    {"Mouse Y", [] { return -Input::MouseMotion().y * AxisPerPixel; }},
     {"Mouse ScrollWheel", [] { return Input::WheelMotion() * AxisPerNotch; }},
     {"Horizontal", [] { return Between(Key::LeftArrow, Key::RightArrow); }},
     {"Vertical", [] { return Between(Key::DownArrow, Key::UpArrow); }},

@@ -81,6 +81,7 @@ bool PlaceFinger(int finger, Vec2 position) {
         devices.touches.push_back({finger, position});
     } else if (touch->position != position) {
         if (touch->phase == Touch::Phase::Began) return false;
+        if (touch == devices.touches.begin()) devices.mouseMotion += position - touch->position;
         *touch = {finger, position, Touch::Phase::Moved};
     }
     devices.pointer = devices.touches.front().position;

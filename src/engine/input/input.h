@@ -31,7 +31,7 @@ public:
     static bool MouseDown(MouseButton button);
     static bool MouseHeld(MouseButton button);
     static bool MouseUp(MouseButton button);
-    /// How far the mouse itself moved, also while the pointer is locked. Warps and fingers do not count.
+    /// How far the mouse or the oldest finger moved, also while the pointer is locked. Warps do not count.
     static Vec2 MouseMotion();
     /// Notches away from the player.
     static float WheelMotion();
