@@ -12,6 +12,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "player/photographer.h"
 #include "state/prefs_manager.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
@@ -59,6 +60,11 @@ void Player::OpenNewTown() {
     Scene::Load(1);
     Scene::ChangeIfAsked();
     Wait(0.2f);
+}
+
+Photographer& Player::GetPhotographer() {
+    if (!photographer) photographer = std::make_unique<Photographer>();
+    return *photographer;
 }
 
 void Player::Step(int frames) {

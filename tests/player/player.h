@@ -9,6 +9,8 @@
 
 namespace hamletry {
 
+struct Photographer;
+
 /// Plays the real scenes through the input layer, in steps of 1/60 s. There is one at a time.
 class Player {
 public:
@@ -49,6 +51,10 @@ public:
     /// Asks the editor for each voxel of a box, ends included, and waits for each.
     void SetBox(Int3 from, Int3 to, bool filled);
 
+    /// Made on first use: until then nothing is drawn.
+    Photographer& GetPhotographer();
+    bool HasDrawn() const { return photographer != nullptr; }
+
     /// The error lines logged so far.
     const std::vector<std::string>& Errors() const { return errors; }
     /// The steps since the last call.
@@ -67,6 +73,7 @@ private:
     Pose cameraRest;
     Ref<Object> heldCamera;
     FrameTimes frameTimes;
+    std::unique_ptr<Photographer> photographer;
     std::vector<std::string> errors;
     Subscription logged;
 };

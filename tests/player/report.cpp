@@ -4,6 +4,7 @@
 
 #include "content/town/pieces.h"
 #include "engine/scene/scene.h"
+#include "player/photographer.h"
 #include "world/grids/grid_3by3.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/tiles/tile_placement_system.h"
@@ -42,6 +43,12 @@ Json Frames(Player::FrameTimes times) {
     return {{"count", times.count}, {"meanMs", times.totalMs / std::max(times.count, 1)}, {"worstMs", times.worstMs}};
 }
 
+Json Draw(Player& player) {
+    if (!player.HasDrawn()) return {{"calls", 0}, {"triangles", 0}, {"ms", 0.0}};
+    const Photographer& last = player.GetPhotographer();
+    return {{"calls", last.statistics.calls}, {"triangles", last.statistics.triangles}, {"ms", last.milliseconds}};
+}
+
 int CountErrorPiecesBelow(const Object& object) {
     int count = object.name == ErrorPieceName;
     for (const Object* child : object.Children()) count += CountErrorPiecesBelow(*child);
@@ -67,6 +74,7 @@ std::string Report(Player& player) {
     report["loading"] = false;
 
     report["frames"] = Frames(player.TakeFrameTimes());
+    report["draw"] = Draw(player);
     return report.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

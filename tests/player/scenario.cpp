@@ -4,6 +4,8 @@
 
 #include "engine/core/random.h"
 #include "engine/files/files.h"
+#include "interface/day_night/day_night_cycle_manager.h"
+#include "player/photographer.h"
 #include "player/report.h"
 #include "player/tools.h"
 #include "player/words.h"
@@ -45,6 +47,11 @@ void View(Player& player, Words& words) {
     player.RestPointer();
 }
 
+void ShowCycle(Player& player, DayNightCycleManager::Cycle cycle) {
+    DayNightCycleManager::Instance->SetCycle(cycle);
+    player.Wait(0.25f);
+}
+
 void WriteReport(Player& player, Words& words) {
     if (const std::error_code error = Files::Write(std::filesystem::absolute(words.Rest()), Report(player) + "\n"))
         throw std::system_error(error);
@@ -62,7 +69,10 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},
     {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
+    {"day", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Day); }},
+    {"night", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Night); }},
     {"view", View},
+    {"screenshot", [](Player& player, Words& words) { player.GetPhotographer().SaveScreenshot(words.Rest()); }},
     {"report", WriteReport},
 };
 

@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/surroundings/surroundings.h"
 #include "content/town/global_states.h"
 #include "content/town/town.h"
 #include "world/editor/editor_input_controller.h"
@@ -21,7 +22,7 @@ void BuildGameScene() {
     editorInput.editor = town.editor;
     editorInput.input = router;
     editorInput.mainCamera = camera;
-    // +surroundings
+    AddSurroundings();
 
     // +interface
 

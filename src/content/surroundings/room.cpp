@@ -1,6 +1,7 @@
 #include "content/surroundings/room.h"
 
 #include "content/kit/noise.h"
+#include "content/town/global_states.h"
 #include "engine/scene/object.h"
 #include "interface/day_night/day_night_cycle_manager.h"
 
@@ -92,14 +93,13 @@ const Sky& NightSky() {
 Quat SunRotation() { return Euler({43, -34, 0}); }
 
 DayNightCycleManager& AddDayAndNight() {
-    static GlobalState day, night;
     Object& object = Object::Create("Sun").SetRotation(SunRotation());
     auto& sun = object.Add<Light>();
     sun.type = Light::Type::Directional;
 
     auto& cycle = object.Add<DayNightCycleManager>();
-    cycle.dayState = &day;
-    cycle.nightState = &night;
+    cycle.dayState = &GlobalStates::Day;
+    cycle.nightState = &GlobalStates::Night;
     cycle.sceneLightMain = sun;
     cycle.daySkybox = DaySky();
     cycle.nightSkybox = NightSky();

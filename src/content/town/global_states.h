@@ -5,6 +5,6 @@
 /// The flags that components of several scenes share.
 namespace hamletry::GlobalStates {
 
-inline GlobalState MenuOpen;
+inline GlobalState MenuOpen, Day, Night;
 
 }  // namespace hamletry::GlobalStates

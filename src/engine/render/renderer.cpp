@@ -85,6 +85,7 @@ public:
         textures.DropUnused();
     }
 
+    PieceStore pieces;
     gl::Target window{Kind::Window}, capture{Kind::Color};
 
 private:
@@ -123,6 +124,7 @@ private:
         std::vector<Batch*> batches = pieces.Still();
         batches.insert(batches.end(), pieces.Moving().begin(), pieces.Moving().end());
         if (QualitySettings::reflections) light.mirror = mirror.Draw(painter, view, batches, light);
+        if (shadows.DistanceFrom(camera.Owner().Position()) > QualitySettings::shadowDistance) light.shadows = nullptr;
         sprites.Gather(camera, batches);
         target.Bind();
         return painter.Paint(view, batches, light);
@@ -130,7 +132,6 @@ private:
 
     const bool multisampling;
     gl::TextureCache textures;
-    PieceStore pieces;
     Sprites sprites;
     SunShadows shadows;
     Painter painter{textures};
@@ -146,6 +147,8 @@ Renderer::Renderer() : Renderer(IsSoftware() ? Edges::Filtered : Edges::Multisam
 Renderer::Renderer(Edges edges) : pipeline(std::make_unique<Pipeline>(edges == Edges::Multisampled)) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::Prepare() { pipeline->pieces.Update(); }
 
 void Renderer::Draw() { pipeline->Draw(pipeline->window); }
 

@@ -23,6 +23,8 @@ public:
     explicit Renderer(Edges edges);
     ~Renderer();
 
+    /// Catches up with the scene's changes, as each picture does first.
+    void Prepare();
     /// Draws every camera's view and then the interface into the window, which is `Screen::size` large.
     void Draw();
     /// Draws the same into an image instead.

@@ -23,6 +23,8 @@ public:
     void Invalidate() { covered = {}; }
 
     const gl::Texture& Texels() const { return complete.Texels(); }
+    /// How far a place is from the middle of all that casts shadows.
+    float DistanceFrom(Vec3 place) const { return glm::distance(Vec3(worldToSun * Vec4(place, 1)), covered.Center()); }
     /// From the world to texture coordinates and depth.
     Mat4 WorldToMap() const;
     /// The width of a texel in the world.
