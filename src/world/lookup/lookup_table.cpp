@@ -42,6 +42,13 @@ auto NeighbourhoodTable<Value>::GetSolutionFromConfiguration(const Neighbourhood
 }
 
 template <class Value>
+bool NeighbourhoodTable<Value>::StillFits(const GraphicalPiece<Value>* piece, Sampler<Value>& sampler) const {
+    sampler.UpdateSlots();
+    const Solution* row = GetSolutionFromConfiguration(sampler.slotsArray, this);
+    return piece && row && row->configuration == piece->modifiedConfigurationArray;
+}
+
+template <class Value>
 Object* NeighbourhoodTable<Value>::CreatePiece(const Neighbourhood<Value>& sample, const NeighbourhoodTable* table,
                                                const Template& errorPiece, Object* parent, Vec3 localPosition) {
     Solution row{.graphicalPiece = errorPiece};

@@ -34,6 +34,8 @@ public:
     /// The first matching row, or null. A missing table is logged.
     static const Solution* GetSolutionFromConfiguration(const Neighbourhood<Value>& sample,
                                                         const NeighbourhoodTable* table);
+    /// Whether the row that chose a piece is still the one for the sampler's cell. Uses up an edited sample.
+    bool StillFits(const GraphicalPiece<Value>* piece, Sampler<Value>& sampler) const;
     /// The piece for a sample, turned and mirrored, else the error piece, else null. It wakes at `localPosition`.
     static Object* CreatePiece(const Neighbourhood<Value>& sample, const NeighbourhoodTable* table,
                                const Template& errorPiece, Object* parent, Vec3 localPosition);

@@ -1,0 +1,45 @@
+#include "addons/shared/building_top.h"
+
+namespace hamletry {
+
+using enum SlotData;
+
+namespace {
+
+bool TouchesBalcony(Int3 slot) {
+    return std::ranges::any_of(LevelEditorComponent::DiagonalNeighbours,
+                               [&](Int3 diagonal) { return Grid3By3::GetData(slot + diagonal) == Balcony; });
+}
+
+}  // namespace
+
+bool IsLargeBuildingKind(SlotData kind) { return kind == LB_Center || Accepts(AnyLargeBuilding, kind); }
+bool IsRandomBuildingKind(SlotData kind) { return kind == RB_Center || Accepts(AnyRandomBuilding, kind); }
+
+Int3 TopEdgeSlot(Int3 voxel) { return Grid3By3::GetSlotCoordinatesByCorner(voxel, Corners::forwardIndices[2]); }
+
+bool IsOpenTop(Int3 slot, SlotData kind) {
+    return Grid3By3::GetData(slot) == kind && !Grid3By3::Holds(slot + Dir::Up, AnyBuildingOrStone);
+}
+
+std::vector<Int3> ConnectedTop(Int3 start, SlotData kind) {
+    return Flood(start, [kind](Int3 slot) { return IsOpenTop(slot, kind); });
+}
+
+bool TopAccess::Reaches(Int3 slot, SlotData kind) const {
+    return std::ranges::any_of(LevelEditorComponent::Neighbours, [&](Int3 direction) {
+        const Int3 beside = slot + direction;
+        if (!Grid3By3::InBounds(beside)) return false;
+        const SlotData level = Grid3By3::GetData(beside), above = Grid3By3::GetData(beside + Dir::Up);
+        if (level == Bridge || level == Stairs || Accepts(AnyLadder, level)) return true;
+        if (above == Empty || above == Fence) return TouchesBalcony(beside + Dir::Up);
+        const bool opens = above == Door_Decoration ? IsLargeBuildingKind(kind) : AnyAccepts(standingOnTop, above);
+        return opens && buildingAt(beside) == kind;
+    });
+}
+
+bool Toggles(SlotData kind, SlotData oldData, SlotData newData) {
+    return Accepts(kind, oldData) != Accepts(kind, newData);
+}
+
+}  // namespace hamletry

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "world/grids/grid_3by3.h"
+
+/// What roofs and fences both need to know about the tops of buildings.
+namespace hamletry {
+
+/// Both include the slot in the middle of a tile's top, which has a kind of its own.
+bool IsLargeBuildingKind(SlotData kind);
+bool IsRandomBuildingKind(SlotData kind);
+
+/// The middle of the forward edge of a voxel's top. No wall or door ever takes it, so it tells the tile's kind.
+Int3 TopEdgeSlot(Int3 voxel);
+
+/// The cells on one level that can be reached from `start` through passable ones, breadth first, `start` included.
+template <class Passable>
+std::vector<Int3> Flood(Int3 start, Passable passable) {
+    std::vector<Int3> reached{start};
+    std::unordered_set<Int3> seen{start};
+    for (std::size_t next = 0; next < reached.size(); ++next)
+        for (const Int3 direction : LevelEditorComponent::Neighbours)
+            if (const Int3 cell = reached[next] + direction; passable(cell) && seen.insert(cell).second)
+                reached.push_back(cell);
+    return reached;
+}
+
+/// The slot holds exactly this kind, with nothing built on it.
+bool IsOpenTop(Int3 slot, SlotData kind);
+/// The open top slots of this kind that are connected to `start`, which is included.
+std::vector<Int3> ConnectedTop(Int3 start, SlotData kind);
+
+/// What opens a top to people, besides a ladder, a bridge or stairs beside it and a balcony at its corner.
+struct TopAccess {
+    SlotKinds standingOnTop;
+    /// The kind of building that carries whatever stands on a slot.
+    SlotData (*buildingAt)(Int3 slot);
+
+    /// Whether people arrive next to this slot of a building of this kind.
+    bool Reaches(Int3 slot, SlotData kind) const;
+};
+
+/// A change that brings or takes away a kind, as opposed to one between two slots of that kind.
+bool Toggles(SlotData kind, SlotData oldData, SlotData newData);
+
+}  // namespace hamletry

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/kit/model.h"
+
+namespace hamletry {
+
+/// The two things that can stand along the forward edge of a slot, whose floor is at the origin. Each ends in half a
+/// post, which its neighbour completes.
+struct FenceParts {
+    Model railing, gate;
+};
+
+FenceParts TimberFence();
+FenceParts Balustrade();
+FenceParts PicketFence();
+
+}  // namespace hamletry
