@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/kit/shapes.h"
+
+namespace hamletry {
+
+/// How a wall goes on where it reaches a corner point of the grid.
+enum class Joint { Straight, Outer, Inner };
+
+/// A moulding that follows the walls, as (stand-out, height) points from the bottom up.
+struct Moulding {
+    Outline profile;
+    Paint paint;
+};
+
+/// The one rule from which all the corner elements of a tile type are made. Its models are drawn for half a wall that
+/// runs from the corner point to x = 1.5 and looks forward, with the storeys meeting at y = 0.
+struct CornerStyle {
+    Paint wall, terrace, rim, underside;
+    float rimWidth = 0.3f;  ///< Of the border round a terrace.
+    float cut = 0;          ///< How much is cut off an outer corner.
+    bool tidemarked = false;
+
+    Moulding crown, belt, foot;  ///< Along a wall's top, between two storeys, and along its bottom.
+    Model underCrown, underBelt, underOverhang;
+    Model straightPost, outerPost, innerPost;  ///< From y = 0 to 1.5; the lower storey gets them moved down.
+};
+
+/// A moulding along half a wall, from the joint to `length`.
+Model Swept(const Moulding& moulding, Joint joint, float cut = 0, float length = 1.5f);
+/// The same with its far end closed.
+Model SweptStub(const Moulding& moulding, Joint joint, float cut, float length);
+
+const CornerStyle& QuayStyle();
+const CornerStyle& TimberStyle();
+const CornerStyle& BrickStyle();
+
+}  // namespace hamletry
