@@ -40,6 +40,7 @@ public:
 private:
     void CreateDecoration(DecoratableWall& side, DecorationType type, bool forceAdd);
     void Retype(DecoratableWall& side, DecorationType type);
+    void AnnounceUpdate();
 };
 
 }  // namespace hamletry

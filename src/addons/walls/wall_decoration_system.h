@@ -5,6 +5,7 @@
 
 #include "addons/walls/decoration_wall_group.h"
 #include "engine/scene/template.h"
+#include "world/tiles/tile_type.h"
 
 namespace hamletry {
 
@@ -23,6 +24,7 @@ public:
     static inline DecorationType currentDecorationType = DecorationType::None;
     /// The groups of all the systems.
     static inline Groups PlacedWallsDictGlobal;
+    /// Raised when the sub-grid already holds the group's sides.
     static inline Event<Int3, DecorationWallGroup&> OnDecorationAddedEvent, OnDecorationUpdatedEvent;
     static inline Event<Int3> OnDecorationRemovedEvent;
 
@@ -44,18 +46,20 @@ public:
     static void RemoveWall(Int3 coords, Int3 direction);
     /// A new piece that suits a side's surroundings, or null.
     Object* CreateDecoration(Int3 coords, DecoratableWallDirection direction, DecorationType type) const;
+    /// Writes the sides of one of this system's groups into the sub-grid, and lets its systems react.
+    void AddDecorationDataToSecondaryGrid(const DecorationWallGroup& group) const;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     void OnTilePlaced(Int3 coords);
     void OnTileRemoved(Int3 coords);
-    void UpdateNeighbouringDecorations(Int3 coords);
+    static void UpdateNeighbouringDecorations(Int3 coords, TileType);
     void OnLeftMouseButtonClicked();
     void OnRightMouseButtonClicked();
-    void AddDecorationDataToSecondaryGrid(Int3 coords, DecorationWallGroup& group);
-    void FillSecondaryGridSlots(Int3 coords, const DecoratableWall& side) const;
+    DecorationWallGroup* GroupUnderCursor() const;
     const Pieces& PiecesFor(Int3 coords, Int3 direction, DecorationType type) const;
     const Pieces& DoorPiecesFor(Int3 coords, Int3 direction) const;
 

@@ -59,7 +59,9 @@ Model Wall(const CornerStyle& style, const View& view, int layer) {
     const Model& post = joint == Joint::Outer   ? style.outerPost
                         : joint == Joint::Inner ? style.innerPost
                                                 : style.straightPost;
-    return (Swept({{{0, 0}, {0, Half}}, style.wall}, joint, style.cut) + post).At({0, layer == Upper ? 0 : -Half, 0});
+    const Model storey = Swept({{{0, 0}, {0, 2 * Half}}, style.wall}, joint, style.cut) + post;
+    const Model half = storey.Cut({0, Half, 0}, Axis::Up * float(layer));
+    return layer == Upper ? half : half.At({0, -2 * Half, 0});
 }
 
 /// The column's square, drawn in from its two inner sides, with the corner between them cut off.

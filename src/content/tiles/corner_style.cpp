@@ -25,19 +25,6 @@ std::vector<Section> SectionsAt(Joint joint, const Outline& profile, float cut) 
             SectionAt(profile, cut / 2, -cut / 2, glm::normalize(Vec2(-1, 1)))};
 }
 
-Model Post(Joint joint, float width) { return SweptStub({{{0.07f, 0}, {0.07f, 1.5f}}, Palette::Timber}, joint, 0, width); }
-
-/// Corner stones, long and short by turns. Three fill half a storey, so the middle one is the long one.
-Model Quoins(Paint paint, float cut, float standOut) {
-    Model quoins;
-    for (int i = 0; i < 3; ++i) {
-        const float y = i * 0.5f;
-        const Moulding stone{{{standOut, y + 0.02f}, {standOut, y + 0.45f}, {0, y + 0.5f}}, paint.Shaded(1 - 0.03f * i)};
-        quoins += SweptStub(stone, Joint::Outer, cut, cut + (i == 1 ? 0.56f : 0.32f));
-    }
-    return quoins;
-}
-
 }  // namespace
 
 Model Swept(const Moulding& moulding, Joint joint, float cut, float length) {
@@ -55,6 +42,15 @@ Model SweptStub(const Moulding& moulding, Joint joint, float cut, float length) 
     Section end = SectionAt(moulding.profile, length, 0, {0, 1});
     end.insert(end.end(), {{length, end.back().y, 0}, {length, end.front().y, 0}});
     return Swept(moulding, joint, cut, length) + Polygon(end, Axis::Right, moulding.paint);
+}
+
+Model Post(Joint joint, float width, Paint paint) { return SweptStub({{{0.07f, 0}, {0.07f, 3}}, paint}, joint, 0, width); }
+
+Model Quoins(float width, Paint paint) {
+    constexpr float Course = 0.375f;
+    const Paint stone = paint.With(Brush::Ashlar);
+    const Model tooth = Boss({width * 0.8f, Course, 0.07f}, stone).Open(Axis::Left).Open(Axis::Down);
+    return Post(Joint::Outer, width, stone) + tooth.At({width * 1.4f, 0, 0}).Repeated(4, {0, 2 * Course, 0});
 }
 
 // A crown slopes away from y = 0, so that it never lies level with the top of a neighbour of another type.
@@ -87,9 +83,9 @@ const CornerStyle& TimberStyle() {
         .foot = {{{0, 0.005f}, {0.11f, 0.005f}, {0.11f, 0.1f}, {0, 0.14f}}, Palette::Timber},
         .underBelt = joists.At({0.6f, -0.3f, 0}),
         .underOverhang = Beam({0.6f, -0.95f, -0.05f}, {0.6f, 0.03f, 0.9f}, {0.15f, 0.15f}, Palette::Timber),
-        .straightPost = Post(Joint::Straight, 0.11f),
-        .outerPost = Post(Joint::Outer, 0.21f),
-        .innerPost = Post(Joint::Inner, 0.19f),
+        .straightPost = Post(Joint::Straight, 0.11f, Palette::Timber),
+        .outerPost = Post(Joint::Outer, 0.21f, Palette::Timber),
+        .innerPost = Post(Joint::Inner, 0.19f, Palette::Timber),
     };
     return style;
 }
@@ -106,7 +102,7 @@ const CornerStyle& BrickStyle() {
         .foot = {{{0, 0.005f}, {0.1f, 0.005f}, {0.1f, 0.1f}, {0, 0.14f}}, trim.Shaded(0.9f)},
         .underCrown = Boss({0.2f, 0.16f, 0.12f}, trim).Open(Axis::Up).At({0.375f, -0.37f, 0}).Repeated(2, {0.75f, 0, 0}),
         .underOverhang = Bracket(0.26f, 0.6f, 0.7f, trim).At({0.85f, 0, 0}),
-        .outerPost = Quoins(trim, 0, 0.06f),
+        .outerPost = Quoins(0.28f, trim),
     };
     return style;
 }

@@ -23,13 +23,18 @@ struct CornerStyle {
 
     Moulding crown, belt, foot;  ///< Along a wall's top, between two storeys, and along its bottom.
     Model underCrown, underBelt, underOverhang;
-    Model straightPost, outerPost, innerPost;  ///< From y = 0 to 1.5; the lower storey gets them moved down.
+    Model straightPost, outerPost, innerPost;  ///< A whole storey high, from y = 0.
 };
 
 /// A moulding along half a wall, from the joint to `length`.
 Model Swept(const Moulding& moulding, Joint joint, float cut = 0, float length = 1.5f);
 /// The same with its far end closed.
 Model SweptStub(const Moulding& moulding, Joint joint, float cut, float length);
+
+/// An upright strip beside a joint, a storey high.
+Model Post(Joint joint, float width, Paint paint);
+/// Corner stones, long and short by turns, a storey high.
+Model Quoins(float width, Paint paint);
 
 const CornerStyle& QuayStyle();
 const CornerStyle& TimberStyle();
