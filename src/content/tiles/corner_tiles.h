@@ -12,6 +12,6 @@ namespace hamletry {
 std::shared_ptr<const LookUpTable> BakeCornerTable(const CornerStyle& style);
 
 /// A tile without neighbours, standing on the origin.
-Model LoneCornerTile(const CornerStyle& style);
+Template LoneCornerTile(const CornerStyle& style);
 
 }  // namespace hamletry

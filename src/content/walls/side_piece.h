@@ -1,0 +1,15 @@
+#pragma once
+
+#include "content/walls/facade.h"
+#include "engine/scene/template.h"
+
+namespace hamletry {
+
+/// Whatever it holds of glass glows at night. An empty model gives no template, and so no piece.
+Template WallPiece(const Facade& facade, const Model& model);
+/// It also puffs when it comes and goes, and lights its surroundings at night.
+Template WindowPiece(const Facade& facade, const Model& model);
+/// A door whose leaves swing, and from which an inhabitant comes. `fittings` are drawn with its frame.
+Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& fittings);
+
+}  // namespace hamletry

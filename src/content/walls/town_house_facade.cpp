@@ -1,0 +1,45 @@
+#include "content/walls/facade.h"
+#include "content/walls/joinery.h"
+
+namespace hamletry {
+namespace {
+
+const Paint Trim = Palette::Whitewash;
+
+/// Even a plain wall has a peephole or two, so that no house looks deserted.
+Model Peephole(const Outline& opening) {
+    return Glazing(opening, {2, 2}, Trim) + Surround(opening, 0.07f, 0.07f, Trim);
+}
+
+Model Window(const Outline& opening, Int2 panes) {
+    return Casement(opening, panes, Trim, Trim) + Sill(2 * Reach(opening).x + 0.36f, Trim);
+}
+
+Model Fanlight() { return Casement(SquareOpening(0.95f, 0.26f), {3, 1}, Trim, Trim, 0.13f).At({0, 1.95f, 0}); }
+
+}  // namespace
+
+Facade TownHouseFacade() {
+    const Model tall = Window(SquareOpening(0.9f, 1.25f), {2, 3});
+    const Model small = Peephole(SquareOpening(0.42f, 0.6f));
+    const Outline square = SquareOpening(0.95f, 1.75f), arch = ArchOutline(1, 1.9f);
+    return {
+        .walls = {small.At({0.52f, 1.35f, 0}).Paired(), small.At({0, 1.35f, 0}),
+                  Peephole(RoundOpening(0.48f, 8)).At({0, 1.5f, 0}), Model()},
+        .groundWalls = {Creeper(1.9f, 11, true).At({-0.6f, 0.35f, 0}) + small.At({0.52f, 1.35f, 0})},
+        .blindWalls = {Model()},
+        .windows = {(tall + Shutters(1.1f, 1.27f, Palette::Blue)).At({0, 0.95f, 0}),
+                    (tall + Shutters(1.1f, 1.27f, Palette::Green)).At({0, 0.95f, 0}),
+                    (Window(SquareOpening(1.35f, 1.15f), {3, 2}) + Awning(1.7f, 0.42f, Palette::Red).At({0, 1.52f, 0}))
+                        .At({0, 0.95f, 0})},
+        .highWindows = {Window(SquareOpening(1.2f, 0.62f), {3, 1}).At({0, 1.85f, 0}),
+                        Casement(RoundOpening(0.66f), {2, 2}, Trim, Trim).At({0, 1.85f, 0})},
+        .doors = {{square, Palette::Red, false, Surround(square, 0.13f, 0.13f, Trim) + Fanlight()},
+                  {arch, Palette::Blue.Shaded(0.85f), false,
+                   Surround(arch, 0.13f, 0.13f, Trim) + Awning(1.5f, 0.5f, Palette::Green).At({0, 2.45f, 0})}},
+        .plinth = Plinth(3, 0.55f, Palette::Coping.With(Brush::Ashlar).Shaded(0.92f)),
+        .ledge = Palette::PaleStone,
+    };
+}
+
+}  // namespace hamletry
