@@ -1,8 +1,10 @@
 #include "content/town/town.h"
 
+#include "content/tiles/tiles.h"
 #include "content/town/block_types.h"
 #include "content/town/face_marker.h"
 #include "content/town/pieces.h"
+#include "content/walls/walls.h"
 #include "world/grids/voxel_grid_3by3.h"
 
 namespace hamletry {
@@ -40,9 +42,9 @@ void Town::Enlist(VoxelGridBlockBase& system) {
 
 Town BuildTown() {
     Town town = BuildGrids();
-    // +tiles
+    AddTiles(town);
 
-    // +walls
+    AddWalls(town);
 
     // A reaction reaches only the systems that come later.
     // +ladders

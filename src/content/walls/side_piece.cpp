@@ -5,7 +5,6 @@
 #include "addons/walls/door.h"
 #include "content/kit/night_light.h"
 #include "content/kit/show.h"
-#include "content/people/doorways.h"
 #include "content/tiles/tile_mesh.h"
 #include "content/town/feedback.h"
 #include "content/walls/joinery.h"
@@ -15,6 +14,11 @@ namespace hamletry {
 namespace {
 
 constexpr float HingeDepth = 0.075f, OpenAngle = 88;
+
+struct DoorLeaf {
+    Object& hinge;
+    float openYaw;
+};
 
 bool Glows(const Model& model) {
     return std::ranges::any_of(model.Faces(), [](const Model::Face& face) { return face[0].glow > 0; });
@@ -37,7 +41,8 @@ Model Leaf(const DoorLook& look) {
     const float hinge = Reach(look.opening).x, edge = look.isDouble ? 0.008f : -hinge;
     Outline outline = look.opening;
     for (Vec2& point : outline) point.x = std::max(point.x, edge);
-    const Model strap = Panel(RectOutline({Lerp(hinge, edge, 0.7f), 0}, {hinge, 0.07f}), Palette::Iron).At({0, 0.3f, 0.04f});
+    const Model strap =
+        Panel(RectOutline({Lerp(hinge, edge, 0.7f), 0}, {hinge, 0.07f}), Palette::Iron).At({0, 0.3f, 0.04f});
     const Model knob = Relief(CircleOutline(0.045f, 5), 0.07f, Palette::Brass).At({edge + 0.13f, 0.8f, 0});
     const Model boards = Extrusion(outline, -0.025f, 0.025f, look.leaves.With(Brush::Boards));
     return (boards + strap.Repeated(2, {0, 0.92f, 0}) + knob).At({-hinge, 0, 0});
@@ -93,7 +98,6 @@ Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& fitt
                 if (isDouble) leaves.push_back(HangLeaf(graphics, leaf, -hinge));
                 if (standsInWater) KeepAboveWater(piece, graphics, spawnPoint);
                 piece.Add<Door>().spawnPointTransform = spawnPoint;
-                WelcomePeople(piece, spawnPoint, std::move(leaves));
                 AddPuff(piece);
             }};
 }
