@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/speakers.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
@@ -34,6 +35,7 @@ void Engine::Step(float seconds) {
     Scene::Update();
     Scheduler::RunDue();
     Tween::AdvanceAll();
+    Animator::AdvanceAll();
     Scene::LateUpdate();
     Scene::DestroyDoomed();
     Scene::ChangeIfAsked();

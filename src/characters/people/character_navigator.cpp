@@ -1,0 +1,206 @@
+#include "characters/people/character_navigator.h"
+
+#include "characters/navigation/pathfinding_system.h"
+#include "characters/people/ai_manager.h"
+#include "characters/people/character_component.h"
+#include "characters/people/character_grounder.h"
+#include "characters/people/character_movement.h"
+#include "characters/props/character_point_of_interest_interaction.h"
+#include "characters/props/prop_component.h"
+#include "engine/core/random.h"
+#include "engine/scene/object.h"
+
+namespace hamletry {
+namespace {
+
+constexpr float DecisionPeriod = 0.1f;
+constexpr int StepsUntilRescue = 30;
+constexpr float PauseAfterSteering = 10;
+
+void Nothing() {}
+
+PathfindingSystem& Graph() { return *PathfindingSystem::Instance; }
+
+bool IsRoofedOver(PropComponent& prop) {
+    const Int3 slot = prop.GetGridCoords();
+    return Graph().BlockByCoordinate(slot + Dir::Up) || Graph().BlockByCoordinate(slot + 2 * Dir::Up);
+}
+
+}  // namespace
+
+void CharacterNavigator::OnCreate() {
+    characterComponent = Owner().Get<CharacterComponent>();
+    movement = Owner().Get<CharacterMovement>();
+    pointOfInterestInteraction = Owner().Get<CharacterPointOfInterestInteraction>();
+    characterGrounder = Owner().Get<CharacterGrounder>();
+}
+
+void CharacterNavigator::OnEnable() {
+    Listen(movement->OnPathMovementCompleted, &CharacterNavigator::MovementCompleted);
+    Listen(pointOfInterestInteraction->OnInteractionCompleteEvent, &CharacterNavigator::InteractionCompleted);
+}
+
+void CharacterNavigator::OnStart() {
+    SetState(State::Idle);
+    InvokeRepeating(DecisionPeriod, DecisionPeriod, [this] {
+        if (!IsLive()) return;
+        RescueIfStranded();
+        UpdateAgentState();
+    });
+    Invoke(2, [this] { CheckSpawnPoint(); });
+}
+
+void CharacterNavigator::OnDisable() {
+    ForceCancelMovement(Nothing);
+    ForceCancelInteraction(Nothing);
+}
+
+Int3 CharacterNavigator::GetMyCoords() const { return characterComponent->GetCoordinatesOnGrid(); }
+
+Vec3 CharacterNavigator::lastCorrectPosition() const {
+    return Owner().Position() + Axis::Down * (currentState == State::Interacting ? 0.5f : 0.f);
+}
+
+Vec3 CharacterNavigator::lastCorrectRotation() const { return EulerAngles(Owner().Rotation()); }
+
+bool CharacterNavigator::IsClimbing() const { return movement->IsClimbing(); }
+
+bool CharacterNavigator::IsUsingProp() const { return pointOfInterestInteraction->IsInteracting(); }
+
+bool CharacterNavigator::IsAtProp() const { return pointOfInterestInteraction->IsAtProp(); }
+
+bool CharacterNavigator::IsBusy() const { return movement->IsMoving() || IsAtProp(); }
+
+bool CharacterNavigator::HasDoor() const {
+    return MySpawnPoint && MySpawnPoint->IsActive() && !MySpawnPoint->IsDoomed();
+}
+
+void CharacterNavigator::SetState(State state) {
+    currentState = state;
+    if (state == State::Interacting) return;
+    const Vec2 duration = state == State::Walking ? walkStateDurationMinMax : idleStateDurationMinMax;
+    stateRemainingDuration = Random.Range(duration.x, duration.y);
+    ForceCancelInteraction(Nothing);
+}
+
+void CharacterNavigator::ChangeState() { SetState(Random.Pick(statePatternsList)); }
+
+void CharacterNavigator::UpdateAgentState() {
+    if (handleManually || IsAtProp()) return;
+    stateRemainingDuration -= DecisionPeriod;
+    if (stateRemainingDuration <= 0 && currentState != State::Interacting) ChangeState();
+    if (currentState == State::Interacting)
+        TryInteractingWithNearbyInterestPoint();
+    else if (currentState == State::Walking)
+        TryMovingTowardsRandomPoint();
+}
+
+void CharacterNavigator::TryMovingTowardsRandomPoint() {
+    if (IsBusy()) return;
+    const std::vector<Int3> targets = FindStrollTargets();
+    if (targets.empty()) return SetState(State::Idle);
+    settingOff = true;
+    movement->MoveToPoint(Random.Pick(targets), Nothing);
+    settingOff = false;
+}
+
+std::vector<Int3> CharacterNavigator::FindStrollTargets() const {
+    // A budget that outlasts a small island finds nothing, so ever smaller ones are drawn.
+    for (int budget = moveDestinationMaxDistance;;) {
+        budget = Random.Range(moveDestinationMinDistance, budget);
+        auto targets = Graph().FindEndPointsByDistance(GetMyCoords(), budget, 1);
+        if (!targets.empty() || budget <= moveDestinationMinDistance) return targets;
+    }
+}
+
+std::vector<Ref<PropComponent>> CharacterNavigator::PointsOfInterestWithinReach(int distance) const {
+    return Graph().FindPointsOfInterestInRangeEfficient(GetMyCoords(), distance, 1);
+}
+
+void CharacterNavigator::TryInteractingWithNearbyInterestPoint() {
+    if (IsBusy()) return;
+    for (const Ref<PropComponent>& prop : PointsOfInterestWithinReach(interestPointsDetectionDistance))
+        if (!IsRoofedOver(*prop) && pointOfInterestInteraction->InteractWithPointOfInterest(*prop)) return;
+    ChangeState();
+}
+
+void CharacterNavigator::MovementCompleted() {
+    if (const NavBlock* above = Graph().BlockByCoordinate(GetMyCoords() + Dir::Up)) {
+        if (above->IsAllSolid() && AIManager::Instance) AIManager::Instance->RemoveCharacterImmediately(*this);
+        return;
+    }
+    // A stroll that ended before its first stride leaves the next try to the next decision.
+    if (currentState == State::Walking && !settingOff && !handleManually) TryMovingTowardsRandomPoint();
+}
+
+void CharacterNavigator::InteractionCompleted() {
+    characterGrounder->DisableGroundingOverride();
+    if (currentState == State::Interacting) ChangeState();
+}
+
+void CharacterNavigator::MoveToPoint(Int3 slot) {
+    if (!IsBusy()) movement->MoveToPoint(slot, Nothing);
+}
+
+void CharacterNavigator::InteractWithProp(PropComponent& prop) {
+    pointOfInterestInteraction->InteractWithPointOfInterest(prop);
+}
+
+void CharacterNavigator::EnableManualControl() {
+    handleManually = true;
+    SetState(State::Idle);
+    ForceCancelMovement(Nothing);
+    setToWalking.Cancel();
+}
+
+void CharacterNavigator::DisableManualControl() {
+    handleManually = false;
+    setToWalking.Cancel();
+    if (IsClimbing()) return SetState(State::Walking);
+    const auto walkLater = [this] {
+        setToWalking.Cancel();
+        if (!handleManually) setToWalking = Invoke(PauseAfterSteering, [this] { SetState(State::Walking); });
+    };
+    if (!Interrupt(walkLater)) walkLater();
+}
+
+void CharacterNavigator::ForceCancelMovement(std::function<void()> action) {
+    movement->CancelMovement(std::move(action));
+}
+
+void CharacterNavigator::ForceCancelInteraction(std::function<void()> action) {
+    pointOfInterestInteraction->ForceInteractionEnded([this, action = std::move(action)] {
+        characterGrounder->DisableGroundingOverride();
+        action();
+    });
+}
+
+bool CharacterNavigator::Interrupt(std::function<void()> action) {
+    if (!IsBusy()) return false;
+    IsAtProp() ? ForceCancelInteraction(std::move(action)) : ForceCancelMovement(std::move(action));
+    return true;
+}
+
+void CharacterNavigator::CheckSpawnPoint() {
+    const auto* holder =
+        AIManager::Instance ? AIManager::Instance->SpawnedCharactersDict.Find(MyInitialCoords) : nullptr;
+    if (!MySpawnPoint || (holder && holder->Get() != this)) Owner().Destroy();
+}
+
+void CharacterNavigator::RescueIfStranded() {
+    const bool stranded = !IsBusy() && !movement->SlotBeingEntered() && !Graph().IsUsable(GetMyCoords());
+    strandedSteps = stranded ? strandedSteps + 1 : 0;
+    if (strandedSteps < StepsUntilRescue) return;
+    strandedSteps = 0;
+    if (HasDoor())
+        movement->PlaceAt(MySpawnPoint->Position());
+    else if (AIManager::Instance)
+        AIManager::Instance->RemoveCharacterImmediately(*this);
+}
+
+void CharacterNavigator::DestroyCharacter() {
+    if (HasDoor()) AIManager::Instance->OnSpawnPointAdded(*MySpawnPoint);
+    Owner().Destroy();
+}
+
+}  // namespace hamletry
