@@ -51,7 +51,10 @@ Color Gingham(Vec2 at) {
 TableStyle Finish(std::string name, std::uint32_t base, const ImagePtr& texture, std::uint32_t swatch) {
     return {std::move(name),
             Color::Hex(swatch),
-            {.baseColor = Color::Hex(base), .castsShadows = false, .texture = texture}};
+            {.shading = Material::Shading::Scenery,
+             .baseColor = Color::Hex(base),
+             .castsShadows = false,
+             .texture = texture}};
 }
 
 std::vector<TableStyle> MakeStyles() {

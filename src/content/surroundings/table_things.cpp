@@ -20,7 +20,8 @@ Model Teacup() {
 
 Model Book(Vec3 size, Paint cover) {
     const Model board = Box({size.x, 0.45f, size.z}, cover, 0.15f);
-    const Model band = Box({1.1f, size.y + 0.1f, 0.7f}, Palette::Brass, 0.1f).At({0, -0.05f, size.z * 0.33f}).Paired(Axis::Forward);
+    const Model band =
+        Box({1.1f, size.y + 0.1f, 0.7f}, Palette::Brass, 0.1f).At({0, -0.05f, size.z * 0.33f}).Paired(Axis::Forward);
     return board + board.At({0, size.y - 0.45f, 0}) + Box(size - Vec3(1, 0.6f, 1), Paper).At({0, 0.3f, 0}) +
            (Box({0.9f, size.y, size.z}, cover, 0.3f) + band).At({-size.x / 2, 0, 0});
 }
@@ -42,7 +43,8 @@ Model PaintPots() {
 }
 
 Model Paintbrush(Paint handle, Paint tip) {
-    const Model upright = Lathe({{0.2f, -13}, {0.65f, 2}, {0.5f, 6}}, 8, handle) + Cylinder(0.52f, 3, 8, Tin).At({0, 6, 0}) +
+    const Model upright = Lathe({{0.2f, -13}, {0.65f, 2}, {0.5f, 6}}, 8, handle) +
+                          Cylinder(0.52f, 3, 8, Tin).At({0, 6, 0}) +
                           Lathe({{0.5f, 9}, {0.72f, 10.2f}, {0.05f, 13}}, 8, tip.With(Brush::Plain));
     return upright.Smooth().Rotated({90, 0, 0}).At({0, 0.7f, 0});
 }
@@ -51,7 +53,10 @@ Model PottedPlant() {
     Model plant = Round({{5, 0}, {7, 9}, {7.7f, 9}, {7.7f, 11.5f}, {6.7f, 11.5f}, {6.6f, 10}}, Color::Hex(0xC47450)) +
                   Patch(CircleOutline(6.65f, 18), Color::Hex(0x4A382C)).At({0, 10.4f, 0});
     const auto leaf = [](float tilt, Paint paint) {
-        return Blob({1.9f, 5.5f, 0.8f}, paint.With(Brush::Plain), 0.03f).At({0, 5, 0}).Rotated({tilt, 0, 0}).At({0, 10.4f, 0});
+        return Blob({1.9f, 5.5f, 0.8f}, paint.With(Brush::Plain), 0.03f)
+            .At({0, 5, 0})
+            .Rotated({tilt, 0, 0})
+            .At({0, 10.4f, 0});
     };
     return plant + leaf(62, Palette::DarkLeaves).Around(7) + leaf(38, Palette::Leaves).Around(5).Turned(20) +
            leaf(14, Palette::LightLeaves).Around(3);
@@ -78,7 +83,8 @@ Model CastShadow(const Model& thing) {
     const auto rim = [&](int side, float outward, float alpha) {
         const Vec3 direction = Yaw(360.f * static_cast<float>(side % Sides) / Sides) * Axis::Forward;
         const Vec3 farthest = std::ranges::max(ground, {}, [&](Vec3 point) { return glm::dot(point, direction); });
-        return Vertex{.position = farthest + direction * outward + Axis::Up * 0.08f, .color = Color::Hex(0x30283C, alpha)};
+        return Vertex{.position = farthest + direction * outward + Axis::Up * 0.08f,
+                      .color = Color::Hex(0x30283C, alpha)};
     };
     std::vector<Model::Face> faces(1);
     for (int side = 0; side < Sides; ++side) {
@@ -105,7 +111,8 @@ Meshes BuildMeshes() {
 
 void AddTableThings(Object& table) {
     static const Meshes meshes = BuildMeshes();
-    table.AddChild("Things").Add<MeshRenderer>(meshes.things, Material{.castsShadows = false});
+    table.AddChild("Things").Add<MeshRenderer>(meshes.things,
+                                               Material{.shading = Material::Shading::Scenery, .castsShadows = false});
     table.AddChild("Shadows").Add<MeshRenderer>(meshes.shadows, Material{.baseColor = Color{}.WithAlpha(0.99f)});
 }
 

@@ -24,7 +24,9 @@ Template Piece(const char* name, const Model& model, const Material& material) {
     return {name, [mesh = model.Build(), material](Object& object) { object.Add<MeshRenderer>(mesh, material); }};
 }
 
-Template Glass(const char* name, const Model& model) { return Piece(name, model, {.shading = Material::Shading::Glass}); }
+Template Glass(const char* name, const Model& model) {
+    return Piece(name, model, {.shading = Material::Shading::Glass});
+}
 
 Template Metal(const char* name, const Model& model) { return Piece(name, model, TownMaterial()); }
 
@@ -35,7 +37,8 @@ Model GlassSide() {
 
 Model GlassCorner() {
     constexpr float Out = -GlassThickness, In = GlassCornerReach;
-    const Model post = Prism({{In, 0}, {0, 0}, {0, In}, {Out, In}, {Out, -0.1f}, {-0.1f, Out}, {In, Out}}, -1, 0, PaneCorner);
+    const Model post =
+        Prism({{In, 0}, {0, 0}, {0, In}, {Out, In}, {Out, -0.1f}, {-0.1f, Out}, {In, Out}}, -1, 0, PaneCorner);
     return post.Open(Axis::Down).Painted(Axis::Up, PaneEdge);
 }
 
@@ -52,7 +55,8 @@ Model Rail(float halfHeight) {
 }
 
 Model TurnedLeg() {
-    const Outline profile{{0.38f, -0.5f}, {0.38f, -0.22f}, {0.2f, -0.16f}, {0.36f, 0.04f}, {0.2f, 0.18f}, {0.38f, 0.24f}, {0.38f, 0.5f}};
+    const Outline profile{{0.38f, -0.5f}, {0.38f, -0.22f}, {0.2f, -0.16f}, {0.36f, 0.04f},
+                          {0.2f, 0.18f},  {0.38f, 0.24f},  {0.38f, 0.5f}};
     return Lathe(profile, 10, Bronze.Shaded(1.15f)).Smooth();
 }
 
@@ -76,9 +80,10 @@ SimpleMeshGenerator& AddWater(Vec3 floorCenter) {
     water.WaterStartLevel = object.Position().y;
     water._resolutionCoefficient = 0.05f;
     water._hasWaterBorder = true;
-    water._waterSurfaceMaterial = {.shading = Material::Shading::Water, .baseColor = Teal.WithAlpha(0.6f), .texture = Ripples()};
+    water._waterSurfaceMaterial = {
+        .shading = Material::Shading::Water, .baseColor = Teal.WithAlpha(0.6f), .texture = Ripples()};
     water._waterSidesMaterial = {.shading = Material::Shading::Water, .baseColor = Teal.Shaded(0.88f).WithAlpha(0.62f)};
-    water._waterFloorMaterial = {.baseColor = Color::Hex(0xE3D6A8)};
+    water._waterFloorMaterial = {.shading = Material::Shading::Scenery, .baseColor = Color::Hex(0xE3D6A8)};
     SceneLighting::deepWater = Color::Hex(0x2A97AE, 0.66f);
     object.Add<WaterController>();
     return water;

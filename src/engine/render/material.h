@@ -19,7 +19,13 @@ struct PatternSet {
 
 /// How a surface is drawn. A plain value: pieces that differ only in their colours are drawn together.
 struct Material {
-    enum class Shading { Lit, Unlit, Water, Glass };
+    enum class Shading {
+        Lit,
+        Unlit,
+        Water,
+        Glass,
+        Scenery  ///< Lit more cheaply, with no lamps or creases: for what fills much of the picture behind the rest.
+    };
 
     Shading shading = Shading::Lit;
     Color baseColor;  ///< Multiplies the vertex colours; with an alpha below 1 the surface is see-through.

@@ -16,37 +16,41 @@ constexpr const char* Polishing = R"(
 uniform sampler2D source, halo;
 uniform vec4 texel;
 
-float Brightness(vec4 color) { return color.r * 0.4 + color.g * 0.6; }
-float BrightnessAt(vec2 pixelPlace) { return Brightness(texelFetch(source, ivec2(clamp(pixelPlace, vec2(0.0), texel.zw - 1.0)), 0)); }
+// Single texels of one channel cost a software renderer a fifth of a filtered look-up.
+float Green(ivec2 at) { return texelFetch(source, at, 0).g; }
 
-// Follows an edge both ways to the ends of its stair step, and says how far to lean across it to make that a slope.
+// How far an edge runs on in one direction, and which way the brightness goes where it ends.
+vec2 RunOfEdge(ivec2 at, ivec2 across, ivec2 along, float pair, float tolerance) {
+    float near = Green(at + along) + Green(at + along + across) - pair;
+    float middle = Green(at + along * 2) + Green(at + along * 2 + across) - pair;
+    float far = Green(at + along * 4) + Green(at + along * 4 + across) - pair;
+    vec2 run = abs(far) > tolerance ? vec2(3.0, far) : vec2(7.0, 0.0);
+    if (abs(middle) > tolerance) run = vec2(1.5, middle);
+    return abs(near) > tolerance ? vec2(0.5, near) : run;
+}
+
+// How many pixels to lean across an edge to make a slope of its stair step.
 vec2 LeanAcrossEdge() {
-    vec2 at = floor(uv * texel.zw) + 0.5;
-    float here = BrightnessAt(at);
-    vec2 ahead = vec2(BrightnessAt(at + vec2(1, 0)), BrightnessAt(at + vec2(0, 1))) - here;
-    vec2 behind = vec2(BrightnessAt(at - vec2(1, 0)), BrightnessAt(at - vec2(0, 1))) - here;
-    vec2 bend = abs(ahead + behind), jump = max(abs(ahead), abs(behind));
-    vec2 across = bend.x + jump.x > bend.y + jump.y ? vec2(1, 0) : vec2(0, 1), along = across.yx;
+    ivec2 own = ivec2(uv * texel.zw), at = clamp(own, ivec2(4), ivec2(texel.zw) - 5);
+    float here = Green(at);
+    vec2 ahead = vec2(Green(at + ivec2(1, 0)), Green(at + ivec2(0, 1))) - here;
+    vec2 behind = vec2(Green(at - ivec2(1, 0)), Green(at - ivec2(0, 1))) - here;
+    vec2 strength = abs(ahead + behind) + max(abs(ahead), abs(behind));
+    vec2 across = strength.x > strength.y ? vec2(1, 0) : vec2(0, 1);
+    ivec2 along = ivec2(across.yx);
     float rise = dot(ahead, across), fall = dot(behind, across);
     if (abs(fall) > abs(rise)) { rise = fall; across = -across; }
 
-    bool isEdge = abs(rise) > 0.045;
-    vec2 onEdge = at + across * 0.5, reach = vec2(0.0), change = vec2(0.0), going = vec2(1.0);
-    for (float stride = 1.0; stride < 4.0; stride += 0.5) {
-        reach += going * stride;
-        change = vec2(Brightness(textureLod(source, (onEdge + along * reach.x) * texel.xy, 0.0)),
-                      Brightness(textureLod(source, (onEdge - along * reach.y) * texel.xy, 0.0))) - here - rise * 0.5;
-        going = step(abs(change), vec2(abs(rise) * 0.25));
-        if (!isEdge || going.x + going.y == 0.0) break;
-    }
-    float nearerEnd = reach.x < reach.y ? change.x : change.y;
-    float slope = nearerEnd * rise > 0.0 ? 0.5 - (min(reach.x, reach.y) - 0.5) / (reach.x + reach.y - 1.0) : 0.0;
-    float speck = min(abs(dot(ahead + behind, vec2(0.25))) / max(abs(rise), 0.001), 1.0);
-    return isEdge ? across * max(slope, speck * 0.45) * texel.xy : vec2(0.0);
+    vec2 one = RunOfEdge(at, ivec2(across), along, 2.0 * here + rise, abs(rise) * 0.5);
+    vec2 other = RunOfEdge(at, ivec2(across), -along, 2.0 * here + rise, abs(rise) * 0.5);
+    vec2 nearer = one.x < other.x ? one : other;
+    float slope = nearer.y * rise > 0.0 ? 0.5 - nearer.x / (one.x + other.x) : 0.0;
+    float speck = abs(dot(ahead + behind, vec2(0.25))) / (abs(rise) + 0.001);
+    return abs(rise) > 0.035 && at == own ? across * max(slope, speck * 0.45) : vec2(0.0);
 }
 
 void main() {
-    vec3 color = texture(source, SMOOTH_EDGES ? uv + LeanAcrossEdge() : uv).rgb;
+    vec3 color = texture(source, SMOOTH_EDGES ? uv + LeanAcrossEdge() * texel.xy : uv).rgb;
     if (HALOS) color += (1.0 - color) * texture(halo, uv).rgb * vec3(0.8, 0.62, 0.4);
     vec2 fromCenter = uv - 0.5;
     float edge = dot(fromCenter, fromCenter);

@@ -53,8 +53,8 @@ std::vector<Batch*> InDrawingOrder(const View& view, std::span<Batch* const> bat
     std::ranges::stable_sort(seen, {}, [&](const Batch* batch) {
         const Style& style = batch->key.style;
         const Vec3 center = batch->GetBounds().Center();
-        const float distance = style.pass == Pass::Opaque ? glm::distance(center, Vec3(view.eye)) : 0;
-        return std::tuple(style.pass, style.texture != nullptr, batch->key.facing == Dir::Up, distance);
+        const float distance = style.pass <= Pass::Scenery ? glm::distance(center, Vec3(view.eye)) : 0;
+        return std::tuple(style.pass, !style.castsShadows, batch->key.facing == Dir::Up, distance);
     });
     return seen;
 }
@@ -145,6 +145,7 @@ unsigned Painter::FeaturesOf(const Style& style) const {
     const unsigned paint = style.texture ? Textured : style.patterns ? Patterned : 0u;
     switch (style.pass) {
         case Pass::Opaque: return paint | (availableFeatures & ~Mirroring);
+        case Pass::Scenery: return paint | (availableFeatures & Shadowed);
         case Pass::Water: return Blended | Water | availableFeatures;
         case Pass::Blended: return Blended | paint | (availableFeatures & InField);
         case Pass::Glass: return Blended | Glass;

@@ -65,6 +65,7 @@ float Sunlit(vec2 offset) {
 }
 
 float SoftlySunlit() {
+    if (IN_FIELD == 0) return Sunlit(vec2(0.0));
     return (Sunlit(vec2(-1.1, -0.5)) + Sunlit(vec2(1.0, -0.7)) + Sunlit(vec2(0.1, 1.2))) / 3.0;
 }
 

@@ -27,8 +27,9 @@ const gl::Texture* WaterMirror::Draw(Painter& painter, const View& view, std::sp
     mirrored.detailDistance = 0;
 
     std::vector<Batch*> solids;
-    std::ranges::copy_if(batches, std::back_inserter(solids),
-                         [](Batch* batch) { return batch->key.style.castsShadows; });
+    std::ranges::copy_if(batches, std::back_inserter(solids), [](Batch* batch) {
+        return batch->key.style.pass == Style::Pass::Opaque && batch->key.style.castsShadows;
+    });
     light.shadows = nullptr;
     light.field = nullptr;
     light.cutOut = true;

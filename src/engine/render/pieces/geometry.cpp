@@ -68,7 +68,8 @@ Style::Pass PassOf(const Material& material, int layer) {
     if (layer == highlights) return Style::Pass::Highlight;
     if (material.shading == Material::Shading::Water) return Style::Pass::Water;
     if (material.shading == Material::Shading::Glass) return Style::Pass::Glass;
-    return material.baseColor.a < 1 ? Style::Pass::Blended : Style::Pass::Opaque;
+    if (material.baseColor.a < 1) return Style::Pass::Blended;
+    return material.shading == Material::Shading::Scenery ? Style::Pass::Scenery : Style::Pass::Opaque;
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ void Geometry::Clear() {
 Style Style::Of(const Material& material, int layer) {
     const Pass pass = PassOf(material, layer);
     const bool patterned = !material.texture && pass != Pass::Water && pass != Pass::Glass;
-    return {pass, material.castsShadows && pass == Pass::Opaque, layer, material.texture,
+    return {pass, material.castsShadows && pass <= Pass::Scenery, layer, material.texture,
             patterned ? material.patterns : nullptr};
 }
 

@@ -32,7 +32,7 @@ struct Geometry {
 /// What triangles must share to be drawn in one call.
 struct Style {
     /// In the order of drawing.
-    enum class Pass : std::uint8_t { Opaque, Water, Blended, Glass, Highlight };
+    enum class Pass : std::uint8_t { Opaque, Scenery, Water, Blended, Glass, Highlight };
 
     Pass pass = Pass::Opaque;
     bool castsShadows = false;
