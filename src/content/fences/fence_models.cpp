@@ -22,6 +22,10 @@ Model Rail(float bottom, Vec2 section, Paint paint) {
         .At({0, bottom, Line});
 }
 
+Model CornerPost(Paint paint) {
+    return Lathe({{0.105f, 0}, {0.105f, 0.8f}, {0, 0.88f}}, 4, paint).Open(Axis::Down).At({Line, 0, Line});
+}
+
 /// Tall posts with knobs, and two leaves that stand ajar for whoever comes through.
 Model Gate(Paint posts, Paint leaves) {
     const Model post = Lathe({{0.1f, 0}, {0.1f, 0.8f}, {0.04f, 0.86f}, {0.09f, 0.94f}, {0, 1.05f}}, 4, posts);
@@ -40,7 +44,8 @@ FenceParts TimberFence() {
     });
     return {.railing = HalfPosts(0.72f, Palette::Timber) + Rail(0.56f, {0.12f, 0.09f}, Palette::Wood) +
                        Rail(0.1f, {0.09f, 0.07f}, Palette::Wood) + cross,
-            .gate = Gate(Palette::Timber, Palette::Green)};
+            .gate = Gate(Palette::Timber, Palette::Green),
+            .cornerPost = CornerPost(Palette::Timber)};
 }
 
 FenceParts Balustrade() {
@@ -49,7 +54,8 @@ FenceParts Balustrade() {
     return {.railing = HalfPosts(0.7f, Palette::PaleStone) + Rail(0.55f, {0.14f, 0.1f}, Palette::PaleStone) +
                        Rail(0, {0.14f, 0.1f}, Palette::PaleStone) +
                        baluster.Repeated(3, {0.24f, 0, 0}).At({-0.24f, 0, Line}),
-            .gate = Gate(Palette::PaleStone, Palette::Iron)};
+            .gate = Gate(Palette::PaleStone, Palette::Iron),
+            .cornerPost = CornerPost(Palette::PaleStone)};
 }
 
 FenceParts PicketFence() {
@@ -59,7 +65,8 @@ FenceParts PicketFence() {
     return {.railing = HalfPosts(0.7f, Palette::Whitewash) + Rail(0.42f, {0.06f, 0.08f}, rails) +
                        Rail(0.16f, {0.06f, 0.08f}, rails) +
                        picket.TwoSided().Repeated(3, {0.24f, 0, 0}).At({-0.24f, 0, Line + 0.045f}),
-            .gate = Gate(Palette::Whitewash, Palette::Blue)};
+            .gate = Gate(Palette::Whitewash, Palette::Blue),
+            .cornerPost = CornerPost(Palette::Whitewash)};
 }
 
 }  // namespace hamletry

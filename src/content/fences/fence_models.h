@@ -8,6 +8,7 @@ namespace hamletry {
 /// post, which its neighbour completes.
 struct FenceParts {
     Model railing, gate;
+    Model cornerPost;  ///< In the forward right corner.
 };
 
 FenceParts TimberFence();

@@ -71,6 +71,11 @@ Model ForwardHalf(const Model& square) { return square.Cut({}, Axis::Back).At({0
 
 }  // namespace
 
+Looks EitherWay(Looks looks) {
+    for (std::size_t i = 0, count = looks.size(); i < count; ++i) looks.push_back(looks[i].Turned(90));
+    return looks;
+}
+
 const RoofFamily& TerracottaRoofs() {
     static const RoofFamily family = [] {
         RoofStyle narrow{.pitch = {{-0.4f, 0.1f}, {0.3f, 0.5f}, {1.5f, 1.78f}, {3, 2.8f}},
@@ -106,7 +111,8 @@ Looks SingleRoofLooks(Sides joined, const RoofStyle& style) {
     const RoofPlan plan = RidgePlan(joined, NarrowHalf, style);
     const Model roof = RidgedRoof(plan, style) + Apex(plan, style);
     const Model withChimney = roof + RidgeChimney({0.55f, -0.6f}, 1, NarrowHalf, style);
-    if (std::ranges::count(joined, true) == 0) return {withChimney, withChimney + DormersOnEaves(plan, style)};
+    if (std::ranges::count(joined, true) == 0)
+        return EitherWay({withChimney, withChimney + DormersOnEaves(plan, style)});
     return {roof, withChimney, roof + DormersOnEaves(plan, style)};
 }
 
@@ -124,7 +130,7 @@ Looks JunctionLooks(Sides joined, const RoofStyle& style) {
     const auto arms = std::ranges::count(joined, true);
     if (arms == 4) return {roof + turret};
     if (arms == 2) return {homely};
-    return {homely, roof + turret};
+    return arms == 0 ? EitherWay({homely, homely.Mirrored(), roof + turret}) : Looks{homely, roof + turret};
 }
 
 Looks MidLooks(const RoofStyle& style) {

@@ -9,6 +9,9 @@ namespace hamletry {
 
 using Looks = std::vector<Model>;
 
+/// The looks, and each again turned by a quarter.
+Looks EitherWay(Looks looks);
+
 /// The narrow and the wide roofs of one building style.
 struct RoofFamily {
     RoofStyle narrow, wide;

@@ -10,6 +10,11 @@ constexpr float TileThickness = 0.07f, BoardDepth = 0.13f, RidgeRadius = 0.1f, F
 bool IsOpen(RoofEdge edge) { return edge == RoofEdge::Eave || edge == RoofEdge::Gable; }
 float Rise(RoofEdge edge) { return edge == RoofEdge::Eave ? -1 : edge == RoofEdge::Leaning ? 1 : 0; }
 
+float DownToFloor(float) { return 0; }
+auto DownBy(float depth) {
+    return [depth](float top) { return top - depth; };
+}
+
 /// Upright faces that hang from wherever a surface ends at `z`.
 Model Skirt(const Model& surface, float z, const std::function<float(float top)>& bottom, Paint paint) {
     Model skirt;
@@ -70,19 +75,18 @@ struct Quarter {
         return hip;
     }
 
+    Model TileEdge() const { return Skirt(Tiles(), Reach(front), DownBy(TileThickness), style.ridge); }
+
     Model Overhang() const {
-        const Model tiles = Tiles().Cut({0, 0, half}, Axis::Back);
-        const Model boards = tiles.At({0, -TileThickness, 0});
-        const auto by = [](float depth) { return [depth](float top) { return top - depth; }; };
-        return Skirt(tiles, Reach(front), by(TileThickness), style.ridge) +
-               Skirt(boards, Reach(front), by(BoardDepth), style.trim) +
+        const Model boards = Tiles().Cut({0, 0, half}, Axis::Back).At({0, -TileThickness, 0});
+        return TileEdge() + Skirt(boards, Reach(front), DownBy(BoardDepth), style.trim) +
                boards.At({0, -BoardDepth, 0}).InsideOut().Painted(style.trim.Shaded(0.8f));
     }
 
     Model Wall() const {
         const Model indoors = Tiles().Cut({half, 0, 0}, Axis::Right).Cut({0, 0, half}, Axis::Forward);
-        return Skirt(
-            indoors, half, [](float) { return 0.f; }, front == RoofEdge::Eave ? style.trim : style.walls);
+        const Paint paint = front == RoofEdge::Eave ? style.trim : style.walls;
+        return Skirt(indoors.At({0, -TileThickness, 0}), half, DownToFloor, paint);
     }
 
     Model Framing() const {
@@ -101,7 +105,7 @@ struct Quarter {
         if (front == RoofEdge::Gable) return Overhang() + Wall() + Framing();
         if (front == RoofEdge::Eave) return Overhang() + Wall();
         // A lean-to may stand higher than the roof that it joins.
-        return front == RoofEdge::Joined && cornerRise > 0 ? Wall() : Model();
+        return front == RoofEdge::Joined && cornerRise > 0 ? TileEdge() + Wall() : Model();
     }
 
     Model Build() const { return Tiles() + Hip() + FrontEdge() + Flipped().FrontEdge().Mirrored({1, 0, -1}); }

@@ -1,9 +1,13 @@
 #include "content/town/town.h"
 
+#include "content/columns/columns.h"
+#include "content/fences/fences.h"
+#include "content/roofs/roofs.h"
 #include "content/tiles/tiles.h"
 #include "content/town/block_types.h"
 #include "content/town/face_marker.h"
 #include "content/town/pieces.h"
+#include "content/vegetation/vegetation.h"
 #include "content/walls/walls.h"
 #include "world/grids/voxel_grid_3by3.h"
 
@@ -53,7 +57,7 @@ Town BuildTown() {
 
     // +stairs
 
-    // +columns
+    AddColumns(town);
 
     // +balconies
 
@@ -61,13 +65,13 @@ Town BuildTown() {
 
     // +small props
 
-    // +fences
+    AddFences(town);
 
-    // +vegetation
+    AddVegetation(town);
 
     // +natural props
 
-    // +roofs
+    AddRoofs(town);
 
     // +people
 
