@@ -30,4 +30,10 @@ int Utf16Length(std::string_view text) {
 
 std::string Encode(char32_t character) { return boost::locale::conv::utf_to_utf<char>(&character, &character + 1); }
 
+std::optional<std::u32string> Decode(const std::string& text) {
+    const std::u32string characters = boost::locale::conv::utf_to_utf<char32_t>(text);
+    if (boost::locale::conv::utf_to_utf<char>(characters) != text) return std::nullopt;
+    return characters;
+}
+
 }  // namespace hamletry::Utf8

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,5 +15,7 @@ std::string WithoutLast(std::string_view text);
 /// The text's length in 16-bit units.
 int Utf16Length(std::string_view text);
 std::string Encode(char32_t character);
+/// None when the bytes are not UTF-8.
+std::optional<std::u32string> Decode(const std::string& text);
 
 }  // namespace hamletry::Utf8

@@ -1,0 +1,203 @@
+#include "engine/core/ordered_map.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/time/tween.h"
+#include "support/scene_test.h"
+
+namespace hamletry {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> diary;
+std::vector<std::string> TakeDiary() { return std::exchange(diary, {}); }
+std::function<void()> Noting(std::string line) {
+    return [line] { diary.push_back(line); };
+}
+
+/// Writes each callback into the diary.
+class Witness : public Component {
+public:
+    std::function<void()> whenDestroyed;
+
+private:
+    void Note(const char* step) { diary.push_back(Owner().name + " " + step); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (whenDestroyed) whenDestroyed();
+    }
+};
+
+class SceneModel : public SceneTest {
+protected:
+    SceneModel() { diary.clear(); }
+    Component& Plain() { return Object::Create("plain").Add<Component>(); }
+};
+
+TEST_F(SceneModel, ASceneWakesStepByStepInTheOrderOfBuilding) {
+    Scene::Open([] {
+        Object::Create("a").Add<Witness>();
+        Object::Create("b").Add<Witness>();
+    });
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start",
+                                         "a update", "b update"));
+}
+
+TEST_F(SceneModel, AnInactiveCopyWaitsAndThePrototypeNeverWakes) {
+    const Template sleeper("a", [](Object& object) {
+        object.AddChild("b").Add<Witness>();
+        object.SetActive(false);
+    });
+    sleeper.Prototype().SetActive(true);
+    Object& copy = sleeper.Instantiate();
+    Step();
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+    EXPECT_EQ(Scene::ObjectCount(), 2);
+
+    copy.SetActive(true);
+    copy.SetActive(false);
+    Step();
+    copy.SetActive(true);
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("b create", "b enable", "b disable", "b enable", "b start", "b update"));
+}
+
+TEST_F(SceneModel, DestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Object> parent = Object::Create("a");
+    const Ref<Witness> witness = parent->AddChild("b", {1, 2, 3}).Add<Witness>();
+    witness->whenDestroyed = [&] { EXPECT_EQ(parent->Find("b")->Position(), Vec3(1, 2, 3)); };
+    Step();
+    TakeDiary();
+
+    parent->Destroy();
+    parent->Destroy();
+    witness->Owner().Destroy();
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("b update", "b disable", "b destroy"));
+    EXPECT_FALSE(parent || witness);
+    EXPECT_THROW(*parent, std::logic_error);
+}
+
+TEST_F(SceneModel, ASceneChangeDropsWhatWasMadeMeanwhile) {
+    Scene::Register({[] {}});
+    Object::Create("a").Add<Witness>().whenDestroyed = [] { Object::Create("late").Add<Witness>(); };
+    Object::Create("b").Add<Witness>();
+    Step();
+    TakeDiary();
+    Scene::Load(0);
+    Step(2);
+    EXPECT_THAT(TakeDiary(), ElementsAre("a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(SceneModel, DelayedCallsKeepTheirOrderSurviveDisablingAndDieWithTheirOwner) {
+    Component &sleeping = Plain(), &dying = Plain();
+    sleeping.Invoke(0.1f, Noting("first"));
+    sleeping.Invoke(0.1f, [] { throw std::runtime_error("mishap"); });
+    sleeping.Invoke(0.1f, Noting("second"));
+    sleeping.Invoke(0.1f, Noting("cancelled")).Cancel();
+    dying.Invoke(0.1f, Noting("dead"));
+    sleeping.Owner().SetActive(false);
+    dying.Owner().Destroy();
+    Step(5);
+    EXPECT_THAT(TakeDiary(), IsEmpty());
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("first", "second"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("mishap"));
+
+    sleeping.InvokeRepeating(0.1f, 0.1f, Noting("tick"));
+    Wait(1);
+    sleeping.CancelInvokes();
+    Wait(1);
+    EXPECT_EQ(TakeDiary().size(), 10u);
+}
+
+Routine Count(int upTo) {
+    for (int i = 1; i <= upTo; ++i) {
+        diary.push_back(std::to_string(i));
+        co_await NextFrame{};
+    }
+}
+
+Routine CountTwice() {
+    co_await Count(2);
+    co_await Seconds{0.5f};
+    co_await Count(3);
+}
+
+TEST_F(SceneModel, RoutinesRunAtOnceAndStopWithTheirObject) {
+    Component& owner = Plain();
+    owner.StartRoutine(CountTwice());
+    EXPECT_THAT(TakeDiary(), ElementsAre("1"));
+    Wait(0.5f);
+    EXPECT_THAT(TakeDiary(), ElementsAre("2"));
+    Step(2);
+    owner.Owner().SetActive(false);
+    owner.Owner().SetActive(true);
+    Wait(1);
+    EXPECT_THAT(TakeDiary(), ElementsAre("1"));
+}
+
+TEST_F(SceneModel, TheNewestTweenWritesLastAndNoneOutlivesItsTarget) {
+    Object &kept = Object::Create("kept"), &lost = Object::Create("lost");
+    Tween::Scale(kept, Vec3(2), {.duration = 1, .onComplete = Noting("older")});
+    Tween::Scale(kept, Vec3(5), {.duration = 1, .ease = Ease::OutBounce, .onComplete = Noting("newer")});
+    Tween::Scale(lost, Vec3(5), {.duration = 1, .onComplete = Noting("lost")});
+    kept.SetActive(false);
+    lost.DestroyAfter(0.5f);
+    Wait(1);
+    EXPECT_EQ(kept.LocalScale(), Vec3(5));
+    EXPECT_THAT(TakeDiary(), ElementsAre("older", "newer"));
+}
+
+TEST_F(SceneModel, AnEventSkipsHandlersThatLeftDuringTheRaise) {
+    Event<int> event;
+    Component& owner = Plain();
+    Subscription second;
+    const Subscription first = event.Subscribe([&](int depth) {
+        diary.push_back(fmt::format("first {}", depth));
+        second.Reset();
+        if (depth == 0) event.Raise(1);
+    });
+    second = event.Subscribe([](int) { diary.push_back("second"); });
+    event.Connect(owner, [](int) { diary.push_back("owned"); });
+    owner.Owner().Destroy();
+    Step();
+    event.Raise(0);
+    EXPECT_THAT(TakeDiary(), ElementsAre("first 0", "first 1"));
+}
+
+TEST_F(SceneModel, RightAnglesReadBackExactlyUnderMirrors) {
+    EXPECT_LT(glm::distance(Yaw(90) * Axis::Forward, Axis::Right), 1e-6f);
+    EXPECT_LT(glm::distance(EulerAngles(Euler({20, 200, 310})), Vec3(20, 200, 310)), 1e-3f);
+    for (const int outer : {0, 90, 180, 270}) {
+        for (const int inner : {0, 90, 180, 270}) {
+            Object& parent = Object::Create("mirror").SetLocalRotation(Yaw(outer)).SetLocalScale({-1, 1, 1});
+            Object& child = parent.AddChild("child").SetLocalRotation(Yaw(inner));
+            EXPECT_EQ(child.YawAngle(), (360 + outer - inner) % 360);
+            EXPECT_LT(glm::distance(child.Forward(), child.TransformPoint(Axis::Forward)), 1e-5f);
+            EXPECT_EQ(child.SetRotation(Yaw(inner)).YawAngle(), inner);
+        }
+    }
+}
+
+TEST(OrderedMap, ReplacingAValueKeepsItsPlace) {
+    OrderedMap<int, char> map;
+    for (const int key : {3, 1, 2}) map[key] = 'a';
+    map[3] = 'b';
+    map.Remove(1);
+    map[1] = 'c';
+    std::string walked;
+    for (const auto& [key, value] : map) walked += fmt::format("{}{}", key, value);
+    EXPECT_EQ(walked, "3b2a1c");
+}
+
+}  // namespace
+}  // namespace hamletry
