@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "interface/day_night/day_night_cycle_manager.h"
+#include "player/markers.h"
 #include "player/photographer.h"
 #include "player/report.h"
 #include "player/tools.h"
@@ -66,6 +67,7 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"click", [](Player& player, Words& words) { player.Click(ReadSpot(words)); }},
     {"rightclick", [](Player& player, Words& words) { player.Click(ReadSpot(words), Player::Button::Right); }},
     {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},
+    {"marker", ClickMarker},
     {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},
     {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},

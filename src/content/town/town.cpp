@@ -4,6 +4,7 @@
 #include "content/fences/fences.h"
 #include "content/roofs/roofs.h"
 #include "content/tiles/tiles.h"
+#include "content/links/links.h"
 #include "content/town/block_types.h"
 #include "content/town/face_marker.h"
 #include "content/town/pieces.h"
@@ -51,17 +52,17 @@ Town BuildTown() {
     AddWalls(town);
 
     // A reaction reaches only the systems that come later.
-    // +ladders
+    AddLadders(town);
 
     // +roads
 
-    // +stairs
+    AddStairs(town);
 
     AddColumns(town);
 
-    // +balconies
+    AddBalconies(town);
 
-    // +bridges
+    AddBridges(town);
 
     // +small props
 

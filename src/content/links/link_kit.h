@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/kit/model.h"
+#include "content/navigation/nav_kit.h"
+#include "content/town/pieces.h"
+
+/// What the pieces of stairs, ladders, bridges and balconies have in common.
+namespace hamletry {
+
+/// Links are modelled on the floor of their slot, and their pieces stand at its centre.
+MeshPtr BuildOnSlotFloor(const Model& model);
+/// A surface for people's feet to follow, from `BuildOnSlotFloor`.
+void AddSlope(Object& piece, MeshPtr surface);
+
+/// Level steps across these sides, and the way up or down any ladder that meets the slot.
+NavDirections WaysAcross(const std::vector<Int3>& openSides);
+
+/// What the outside of a tile is made of.
+inline const SlotKinds WallKinds{SlotData::AnyBuildingOrStone, SlotData::AnyDecoration};
+inline const Orientations Unmirrored{.allowMirror = false};
+
+/// Narrows one entry of a pattern to these kinds.
+void Require(PatternOf<SlotData>& pattern, Int3 offset, const SlotKinds& kinds);
+/// The pattern that accepts any neighbourhood round a slot of this kind.
+PatternOf<SlotData> PatternAround(SlotData kind);
+
+}  // namespace hamletry

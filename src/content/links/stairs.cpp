@@ -1,0 +1,124 @@
+#include "content/kit/kit.h"
+#include "content/links/link_kit.h"
+#include "content/links/links.h"
+#include "content/links/stair_models.h"
+#include "content/town/block_types.h"
+#include "content/town/feedback.h"
+#include "content/town/town.h"
+#include "placement/links/stair_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+using namespace StairModels;
+using enum NavDirection;
+
+/// How a slot of a flight is walked.
+struct Passage {
+    NavDirections directions;
+    bool onTop = false;           ///< In the slot above, level with the floors next to it.
+    std::vector<Vec3> obstacles;  ///< Floor slots without headroom.
+};
+
+Template StairPiece(std::string name, const Winder& winder, const Passage& passage,
+                    const PatternOf<SlotData>& pattern) {
+    const Vec3 slot = passage.onTop ? Axis::Up : Vec3(0);
+    const Walkway walkway{passage.directions, SlotData::Stairs, winder.tread - slot, 2};
+    const auto build = [=, mesh = BuildOnSlotFloor(winder.model), ramp = BuildOnSlotFloor(winder.ramp)](Object& piece) {
+        Show(piece, mesh, 0);
+        AddSlope(piece, ramp);
+        AddWalkway(piece, slot, walkway);
+        for (Vec3 obstacle : passage.obstacles) AddObstacle(piece, obstacle);
+    };
+    return Piece(std::move(name), build, pattern, Unmirrored);
+}
+
+Passage OnTop(const std::vector<Int3>& openSides) {
+    Passage passage{WaysAcross(openSides), true};
+    passage.directions.push_back(DiagonalDownBack);
+    return passage;
+}
+
+Template LandingPiece(bool openLeft, bool openForward) {
+    PatternOf<SlotData> pattern = PatternAround(SlotData::Stairs);
+    Require(pattern, Dir::Back, {SlotData::Stairs});
+    std::vector<Int3> openSides;
+    if (openLeft) {
+        Require(pattern, Dir::Left, {SlotData::AnyBuildingOrStone});
+        openSides.push_back(Dir::Left);
+    }
+    if (openForward) {
+        Require(pattern, Dir::Forward + Dir::Up, {SlotData::Balcony, SlotData::AnyLadder});
+        openSides.push_back(Dir::Forward);
+    }
+    return StairPiece("Stair landing", Landing(openLeft, openForward), OnTop(openSides), pattern);
+}
+
+/// Flights on neighbouring terraces touch each other. In this order no piece mistakes another flight for its own.
+SlotTablePtr StairTable() {
+    const SlotLegend stairs(
+        {{'S', {SlotData::Stairs}},
+         {'T', {SlotData::AnyBuildingOrStone}},
+         {'o', AllBut({SlotData::AnyBuildingOrStone, SlotData::Wall_Decoration, SlotData::Window_Decoration})}});
+    const NavDirections onward{Back, DiagonalUpForward};
+    const Vec3 newel = Axis::Right;
+    // clang-format off
+    return SlotTable({
+        StairPiece("Stair foot side", FootSide(), {.directions = onward, .obstacles = {newel, Axis::Forward, newel + Axis::Forward}},
+                   stairs.Levels({.above = {"? S S",
+                                            "? ? ?",
+                                            "? ? ?"}, .level = {"? ? ?",
+                                                                "? S ?",
+                                                                "? S ?"}, .below = {"? ? ?",
+                                                                                    "? T ?",
+                                                                                    "? ? ?"}})),
+        StairPiece("Stair side with exit", SideWithExit(), OnTop({Dir::Left, Dir::Forward}),
+                   stairs.Levels({.above = {"? S S",
+                                            "o ? ?",
+                                            "? ? ?"}, .level = {"? ? ?",
+                                                                "T S ?",
+                                                                "? S ?"}})),
+        StairPiece("Stair side", Side(), {onward},
+                   stairs.Levels({.above = {"? S S",
+                                            "? ? ?",
+                                            "? ? ?"}, .level = {"? ? ?",
+                                                                "? S ?",
+                                                                "? S ?"}})),
+        StairPiece("Stair foot corner", FootCorner(), {Ways::Level()},
+                   stairs.Levels({.level = {"? S ?",
+                                            "? S ?",
+                                            "? ? ?"}, .below = {"? ? ?",
+                                                                "? T ?",
+                                                                "? ? ?"}})),
+        StairPiece("Stair corner", Corner(), {{Forward, DiagonalUpForward, Right, DiagonalDownRight}},
+                   stairs.Levels({.level = {"? S ?",
+                                            "? S ?",
+                                            "? ? ?"}, .below = {"? ? ?",
+                                                                "? ? S",
+                                                                "? ? ?"}})),
+        LandingPiece(true, true),
+        LandingPiece(true, false),
+        LandingPiece(false, true),
+        LandingPiece(false, false),
+        StairPiece("Stair fragment", Corner(), {}, PatternAround(SlotData::Stairs)),
+    });
+    // clang-format on
+}
+
+}  // namespace
+
+void AddStairs(Town& town) {
+    static const SlotTablePtr table = StairTable();
+    static const MeshPtr ghost =
+        Slab(Vec3(-0.44f), {0.44f, 0.2f, 0.44f}, {}, 0.08f).Gradient(-0.44f, 0.75f, 0.2f, 1).Build();
+    auto& stairs = town.AddSystem<StairPlacementSystem>("Stairs");
+    stairs.thisSlotPossibilities = {SlotData::Empty, SlotData::Stairs, SlotData::Vegetation, SlotData::Fence};
+    stairs.lookupTable = table;
+    stairs.largePropData = Blocks::Forest;
+    // It has no collider: stairs are removed, and stacked, by clicking the wall behind them.
+    stairs.clickBlockerObj = Template("Stair voxel", [](Object&) {});
+    stairs.tileEffects = AddTileEffects(stairs.Owner(), Sounds::Stairs());
+    for (std::size_t i = 0; i < stairs.baseStairPattern.size(); ++i) AddHighlighter(stairs, stairs.Owner(), ghost);
+}
+
+}  // namespace hamletry
