@@ -84,7 +84,9 @@ MeshPtr MarkerMesh(const Model& model) {
 /// A little larger than the mesh, for fingers.
 ClickableObject& MakeClickable(Object& object, const Mesh& mesh) {
     const Bounds bounds = mesh.CalculateBounds();
-    object.Add<BoxCollider>(bounds.Size() + 0.2f).center = bounds.Center();
+    auto& collider = object.Add<BoxCollider>();
+    collider.center = bounds.Center();
+    collider.size = bounds.Size() + 0.2f;
     return object.Add<ClickableObject>();
 }
 
