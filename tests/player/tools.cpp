@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "addons/walls/wall_decoration_system.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -23,6 +24,8 @@ void ChooseTool(Player&, Words& words) {
     if (!tiles.contains(name) && !tools.contains(name)) throw Words::Unexpected(name);
     LevelEditorComponent::CurrentPlaceMode = PlaceMode::Place;
     if (tiles.contains(name)) TilePlacementSystem::Instance->SelectTileSystem(tiles.at(name));
+    if (name == "door") WallDecorationSystem::currentDecorationType = DecorationType::Door;
+    if (name == "window") WallDecorationSystem::currentDecorationType = DecorationType::Window;
     LevelEditorComponent::SetCurrentVoxelOperation(tiles.contains(name) ? VoxelMode : tools.at(name));
 }
 

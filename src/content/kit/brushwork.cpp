@@ -150,14 +150,15 @@ float Specks(Vec2 at, int count, Vec2 radii, float share, int seed) {
     const Vec2 scaled = at / Repeat * float(count);
     const Int2 cell(scaled);
     if (LatticeHash(cell.x, cell.y, seed) > share * 2 - 1) return 0;
-    const Vec2 middle = 0.5f + 0.25f * Vec2(LatticeHash(cell.x, cell.y, seed + 1), LatticeHash(cell.x, cell.y, seed + 2));
+    const Vec2 middle =
+        0.5f + 0.25f * Vec2(LatticeHash(cell.x, cell.y, seed + 1), LatticeHash(cell.x, cell.y, seed + 2));
     return Ramp(1, 0.6f, glm::length((glm::fract(scaled) - middle) / radii));
 }
 
 Vec3 Turf(Vec2 at) {
     const float meadow = 0.6f * Noise(at, {3, 3}, 50) + 0.4f * Dabs(at, {7, 7}, 51) + 0.3f * Dabs(at, {19, 19}, 53);
     const float blades = Specks(at, 26, {0.1f, 0.24f}, 0.3f, 55) - Specks(at, 21, {0.22f, 0.1f}, 0.3f, 58);
-    return Tone(0.035f * meadow + 0.08f * blades, 0.03f * meadow + 0.03f * blades);
+    return Tone(0.05f * meadow + 0.11f * blades, 0.04f * meadow + 0.03f * blades);
 }
 
 Vec3 Dirt(Vec2 at) {

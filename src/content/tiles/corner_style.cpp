@@ -44,7 +44,9 @@ Model SweptStub(const Moulding& moulding, Joint joint, float cut, float length) 
     return Swept(moulding, joint, cut, length) + Polygon(end, Axis::Right, moulding.paint);
 }
 
-Model Post(Joint joint, float width, Paint paint) { return SweptStub({{{0.07f, 0}, {0.07f, 3}}, paint}, joint, 0, width); }
+Model Post(Joint joint, float width, Paint paint) {
+    return SweptStub({{{0.07f, 0}, {0.07f, 3}}, paint}, joint, 0, width);
+}
 
 Model Quoins(float width, Paint paint) {
     constexpr float Course = 0.375f;
@@ -94,15 +96,16 @@ const CornerStyle& BrickStyle() {
     static const Paint trim = Palette::PaleStone;
     static const CornerStyle style{
         .wall = Palette::Brick,
-        .terrace = Palette::Flagstones,
+        .terrace = Palette::Flagstones.With(Color::Hex(0xA9AAA6)),
         .rim = trim.With(Brush::Kerb),
         .underside = trim.With(Brush::Ashlar).Shaded(0.85f),
         .crown = {{{0.04f, -0.42f}, {0.04f, -0.24f}, {0.15f, -0.2f}, {0.15f, -0.04f}, {0, 0}}, trim},
         .belt = {{{0, -0.12f}, {0.09f, -0.08f}, {0.09f, 0.06f}, {0, 0.1f}}, trim},
         .foot = {{{0, 0.005f}, {0.1f, 0.005f}, {0.1f, 0.1f}, {0, 0.14f}}, trim.Shaded(0.9f)},
-        .underCrown = Boss({0.2f, 0.16f, 0.12f}, trim).Open(Axis::Up).At({0.375f, -0.37f, 0}).Repeated(2, {0.75f, 0, 0}),
+        .underCrown =
+            Boss({0.2f, 0.16f, 0.12f}, trim).Open(Axis::Up).At({0.375f, -0.37f, 0}).Repeated(2, {0.75f, 0, 0}),
         .underOverhang = Bracket(0.26f, 0.6f, 0.7f, trim).At({0.85f, 0, 0}),
-        .outerPost = Quoins(0.28f, trim),
+        .outerPost = Quoins(0.2f, trim),
     };
     return style;
 }

@@ -20,7 +20,9 @@ Model Course(const Outline& profile, float cut, Paint paint) {
     return Loft(rings, paint).Without([](Vec3 center, Vec3) { return glm::length(Vec2(center.x, center.z)) < 1; });
 }
 
-Model Lid(float cut, float height, Paint paint) { return Patch(ChamferedOutline(Vec2(Size), cut), paint).At({0, height, 0}); }
+Model Lid(float cut, float height, Paint paint) {
+    return Patch(ChamferedOutline(Vec2(Size), cut), paint).At({0, height, 0});
+}
 
 Model OnFront(const Model& relief) { return relief.At({0, 0, Size / 2}); }
 Model OnEverySide(const Model& relief) { return OnFront(relief).Around(4); }
@@ -32,7 +34,10 @@ Model Crest(Paint field) {
 }
 
 Model Drainpipe() {
-    return Cylinder(0.045f, Size, 5, Palette::Copper.With(Brush::Plain).Shaded(0.8f)).Open(Axis::Down).Smooth(80).At({1.22f, 0, -1.6f});
+    return Cylinder(0.045f, Size, 5, Palette::Copper.With(Brush::Plain).Shaded(0.8f))
+        .Open(Axis::Down)
+        .Smooth(80)
+        .At({1.22f, 0, -1.6f});
 }
 
 /// A corner buttress from its side view, as (distance from the tower's axis, height) points.
@@ -47,14 +52,13 @@ Model TownHouseStorey(Storey storey, Paint plaster) {
     const Paint trim = Palette::Whitewash;
     const Model shell = Course({{0, 0}, {0, Size}}, 0, plaster).Gradient(0, 0.95f, Size, 1.02f) + Drainpipe();
     const Model pilasters = AtEveryCorner(Post(Joint::Outer, 0.16f, trim));
-    if (storey == Storey::Upper) return shell + pilasters + Course({{0, -0.1f}, {0.1f, -0.06f}, {0.1f, 0.06f}, {0, 0.1f}}, 0, trim);
+    if (storey == Storey::Upper)
+        return shell + pilasters + Course({{0, -0.1f}, {0.1f, -0.06f}, {0.1f, 0.06f}, {0, 0.1f}}, 0, trim);
 
     const Paint foot = storey == Storey::OnBuilding ? trim : Palette::Coping.With(Brush::Rock);
     const Model base = shell + Lid(0, 0, Palette::Planks).InsideOut() +
                        Course({{0, 0.005f}, {0.11f, 0.005f}, {0.11f, 0.1f}, {0, 0.14f}}, 0, foot);
-    if (storey == Storey::OnBuilding) return base + pilasters;
-    const Model number = OnFront(Crest(Palette::Blue).At({0.98f, 1.95f, 0}));
-    return base + AtEveryCorner(Quoins(0.17f, trim)) + (storey == Storey::Fronted ? number : Model());
+    return base + (storey == Storey::Fronted ? AtEveryCorner(Quoins(0.17f, trim)) : pilasters);
 }
 
 Model TownHouseCornice() {
@@ -63,29 +67,30 @@ Model TownHouseCornice() {
 }
 
 Model TowerStorey(Storey storey) {
-    const Paint stone = Palette::TowerStone, trim = Palette::PaleStone.Shaded(0.88f);
+    const Paint stone = Palette::TowerStone.Shaded(1.04f), trim = TowerTrim;
     const Model shell = Course({{0, 0}, {0, Size}}, TowerCut, stone) + Lid(TowerCut, Size - 0.02f, trim);
     if (storey == Storey::Upper)
         return shell + Course({{0, -0.12f}, {0.1f, -0.06f}, {0.1f, 0.04f}, {0, 0.12f}}, TowerCut, trim) +
-               Buttresses({{1.98f, 0}, {1.98f, 2.98f}}, stone.Shaded(0.95f));
+               Buttresses({{1.98f, 0}, {1.98f, 2.98f}}, stone.With(stone.color.Mixed(trim.color, 0.45f)));
 
     const float reach = storey == Storey::OnBuilding ? 2.04f : 2.11f;
     const Model base = shell + Lid(TowerCut, 0, stone).InsideOut() +
                        Course({{0, 0.005f}, {0.11f, 0.005f}, {0.11f, 0.1f}, {0, 0.14f}}, TowerCut, trim) +
-                       Buttresses({{reach, 0}, {reach, 1.5f}, {1.98f, 1.85f}, {1.98f, 2.98f}}, stone.Shaded(0.95f));
+                       Buttresses({{reach, 0}, {reach, 1.5f}, {1.98f, 1.85f}, {1.98f, 2.98f}},
+                                  stone.With(stone.color.Mixed(trim.color, 0.45f)));
     const Model arms = OnFront(Crest(Palette::Red).At({0.82f, 2.05f, 0}).Paired());
     return (storey == Storey::Fronted ? base + arms : base).Gradient(0, 0.9f, 2, 1);
 }
 
 Model TowerCornice() {
-    const Paint trim = Palette::PaleStone.Shaded(0.94f);
+    const Paint trim = TowerTrim.Shaded(1.06f);
     const Model corbel = Bracket(0.17f, 0.26f, 0.13f, trim.Shaded(0.92f)).At({-0.78f, 2.74f, 0});
     const Model squinch = Loft({{{1, 2.3f, 1.5f}, {1.5f, 2.3f, 1}, {1.25f, 2.3f, 1.25f}},
                                 {{1, 2.75f, 1.5f}, {1.5f, 2.75f, 1}, {1.55f, 2.75f, 1.55f}}},
                                trim);
     return Course({{0, 2.74f}, {0.14f, 2.74f}, {0.14f, 2.96f}, {0, Size}}, 0, trim.With(Brush::Kerb)) +
            Lid(0, 2.74f, trim).InsideOut() + OnEverySide(corbel.Repeated(4, {0.52f, 0, 0})) + squinch.Around(4) +
-           Lid(0, Size, Palette::Flagstones);
+           Lid(0, Size, Palette::Cobbles);
 }
 
 }  // namespace hamletry

@@ -18,6 +18,9 @@ Model TownHouseStorey(Storey storey, Paint plaster);
 /// What finishes the highest storey as a square terrace. It is drawn in that storey's frame.
 Model TownHouseCornice();
 
+/// The warm sandstone that a tower is dressed with.
+constexpr Paint TowerTrim{Color::Hex(0xD6BC92), Brush::Rock};
+
 Model TowerStorey(Storey storey);
 Model TowerCornice();
 

@@ -32,15 +32,17 @@ Facade BrickFacade() {
         .walls = {Anchors(), Model(), BlindArch(), Roundel()},
         .groundWalls = {Creeper(1.9f, 7, false).At({0.55f, 0.35f, 0})},
         .blindWalls = {Anchors(), Model()},
-        .windows = {(Sash(ArchOutline(0.95f, 1.4f), {2, 3}) + Keystone(Dressed).At({0, 1.39f, 0})).At({0, 0.9f, 0}),
-                    (Sash(SquareOpening(0.9f, 1.2f), {3, 3}) + Pediment(1.35f, Dressed).At({0, 1.3f, 0})).At({0, 0.9f, 0}),
-                    Sash(ArchOutline(0.52f, 1.35f, 4), {1, 3}).At({0.46f, 0.9f, 0}).Paired()},
+        .windows =
+            {(Sash(ArchOutline(0.95f, 1.4f), {2, 3}) + Keystone(Dressed).At({0, 1.39f, 0})).At({0, 0.9f, 0}),
+             (Sash(SquareOpening(0.9f, 1.2f), {3, 3}) + Pediment(1.35f, Dressed).At({0, 1.3f, 0})).At({0, 0.9f, 0}),
+             Sash(ArchOutline(0.52f, 1.35f, 4), {1, 3}).At({0.46f, 0.9f, 0}).Paired()},
         .highWindows = {Casement(RoundOpening(0.62f), {2, 2}, Palette::Whitewash, Dressed).At({0, 1.82f, 0}),
                         Sash(ArchOutline(1.1f, 0.6f), {3, 1}).At({0, 1.85f, 0})},
-        .doors = {{arch, Palette::Blue, true, Surround(arch, 0.18f, 0.13f, Dressed) + Keystone(Dressed).At({0, 2.1f, 0})},
+        .doors = {{arch, Palette::Blue, true,
+                   Surround(arch, 0.18f, 0.13f, Dressed) + Keystone(Dressed).At({0, 2.1f, 0})},
                   {square, Palette::Green, false,
                    Surround(square, 0.18f, 0.13f, Dressed) + Pediment(1.65f, Dressed).At({0, 2.03f, 0})}},
-        .plinth = Plinth(3, 0.7f, Dressed.With(Brush::Ashlar).Shaded(0.9f)),
+        .plinth = Plinth(3, 0.45f, Dressed.With(Brush::Ashlar).Shaded(0.9f)),
         .ledge = Dressed,
     };
 }

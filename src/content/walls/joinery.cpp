@@ -71,7 +71,9 @@ Model Shutters(float width, float height, Paint paint) {
     return shutter.At({width / 2 + 0.2f, 0, 0}).Paired();
 }
 
-Model Keystone(Paint paint) { return Relief({{0.07f, -0.03f}, {0.12f, 0.25f}, {-0.12f, 0.25f}, {-0.07f, -0.03f}}, 0.17f, paint); }
+Model Keystone(Paint paint) {
+    return Relief({{0.07f, -0.03f}, {0.12f, 0.25f}, {-0.12f, 0.25f}, {-0.07f, -0.03f}}, 0.17f, paint);
+}
 
 Model Pediment(float width, Paint paint) {
     return Relief({{-width / 2, 0}, {width / 2, 0}, {width / 2, 0.07f}, {0, 0.3f}, {-width / 2, 0.07f}}, 0.18f, paint);
@@ -79,7 +81,8 @@ Model Pediment(float width, Paint paint) {
 
 Model Hood(float width, float reach, Paint covering) {
     const float x = width / 2, eave = -0.55f * reach;
-    const Model strut = Beam({x - 0.14f, eave - 0.34f, 0}, {x - 0.14f, eave, reach * 0.75f}, Vec2(0.08f), Palette::Timber);
+    const Model strut =
+        Beam({x - 0.14f, eave - 0.34f, 0}, {x - 0.14f, eave, reach * 0.75f}, Vec2(0.08f), Palette::Timber);
     return RoofSlab({{-x, 0, 0}, {x, 0, 0}, {x, eave, reach}, {-x, eave, reach}}, 0.08f, covering, Palette::Timber) +
            strut.Paired();
 }
@@ -101,16 +104,18 @@ Model Plinth(float width, float height, Paint paint) {
 }
 
 Model Creeper(float rise, int seed, bool flowering) {
-    constexpr int Tufts = 9;
+    constexpr int Count = 34;
     RandomStream random(seed);
     Model creeper;
-    for (int i = 0; i < Tufts; ++i) {
-        const float along = float(i) / Tufts, radius = Lerp(0.34f, 0.17f, along);
-        const Vec3 at((i % 2 ? 1 : -1) * random.Range(0.1f, 0.36f) * (1 - 0.6f * along), rise * along, 0);
-        const Paint leaves = (i % 3 ? Palette::Leaves : Palette::LightLeaves).Shaded(random.Range(0.88f, 1.05f));
-        const Model tuft = Lathe({{radius, 0}, {0.6f * radius, 0.12f}, {0, 0.17f}}, 6, leaves).Open(Axis::Down).Smooth();
-        creeper += tuft.Turned(random.Range(0.f, 60.f)).Rotated(Vec3(90, 0, 0)).At(at);
-        if (flowering) creeper += Panel(CircleOutline(0.05f, 5), Palette::Pink).At(at + Vec3(0.07f, 0.04f, 0.175f));
+    for (int i = 0; i < Count; ++i) {
+        const float along = float(i) / Count, spread = Lerp(0.55f, 0.1f, along);
+        const Vec3 at(spread * std::sin(2.4f * i) + 0.16f * std::sin(7 * along), rise * along * (0.4f + 0.6f * along),
+                      random.Range(0.06f, 0.1f));
+        const Paint green = (i % 3 ? Palette::Leaves : Palette::LightLeaves).With(Brush::Plain);
+        const Model leaf = Polygon({{0, 0.17f, -0.03f}, {-0.16f, 0.04f, 0}, {0, -0.2f, 0.055f}, {0.16f, 0.04f, 0}},
+                                   Axis::Forward, green.Shaded(random.Range(0.82f, 1.05f)));
+        creeper += leaf.Rotated(Vec3(0, 0, random.Range(-50.f, 50.f))).Scaled(Lerp(1.15f, 0.75f, along)).At(at);
+        if (flowering && i % 4 == 1) creeper += Panel(CircleOutline(0.06f, 5), Palette::Pink).At({at.x, at.y, 0.16f});
     }
     return creeper;
 }

@@ -19,7 +19,8 @@ Model MooringRing() {
 
 Model Fenders() {
     const Model band = Boss({0.29f, 0.08f, 0.16f}, Palette::Iron).At({0, 2.12f, 0});
-    const Model pile = Relief({{-0.13f, 0}, {0.13f, 0}, {0.13f, 2.42f}, {0, 2.5f}, {-0.13f, 2.42f}}, 0.14f, Palette::Wood);
+    const Model pile =
+        Relief({{-0.13f, 0}, {0.13f, 0}, {0.13f, 2.42f}, {0, 2.5f}, {-0.13f, 2.42f}}, 0.14f, Palette::Wood);
     return (pile.Open(Axis::Down) + band).At({0.6f, 0, 0}).Paired();
 }
 
@@ -34,11 +35,12 @@ Facade QuayFacade() {
     const std::vector<Model> gratings{Vent(ArchOutline(1.2f, 0.8f), {6, 2}), Vent(RoundOpening(0.75f), {4, 4})};
     return {
         .walls = {Model(), Proud(-0.6f, 4, 0.8f, 0.9f) + Proud(0.7f, 1, 0.7f, 0.84f), Proud(0.5f, 2, 0.9f, 0.88f),
-                  Model(), Creeper(-0.8f, 3, false).At({0.45f, 2.5f, 0})},
+                  Model(), Proud(-0.3f, 3, 0.7f, 0.8f), Creeper(-0.9f, 3, false).At({0.45f, 2.52f, 0})},
         .groundWalls = {MooringRing(), Fenders(), Model()},
         .windows = gratings,
         .highWindows = gratings,
-        .doors = {{arch, Palette::Wood, true, Surround(arch, 0.24f, 0.13f, Dressed) + Keystone(Dressed).At({0, 1.97f, 0})},
+        .doors = {{arch, Palette::Wood, true,
+                   Surround(arch, 0.24f, 0.13f, Dressed) + Keystone(Dressed).At({0, 1.97f, 0})},
                   {square, Palette::Green, false,
                    Surround(square, 0.18f, 0.13f, Dressed) + Boss({1.7f, 0.32f, 0.16f}, Dressed).At({0, 1.76f, 0})}},
         .ledge = Palette::Planks,

@@ -5,6 +5,7 @@
 #include "addons/walls/door.h"
 #include "content/kit/night_light.h"
 #include "content/kit/show.h"
+#include "content/people/doorways.h"
 #include "content/tiles/tile_mesh.h"
 #include "content/town/feedback.h"
 #include "content/walls/joinery.h"
@@ -14,11 +15,6 @@ namespace hamletry {
 namespace {
 
 constexpr float HingeDepth = 0.075f, OpenAngle = 88;
-
-struct DoorLeaf {
-    Object& hinge;
-    float openYaw;
-};
 
 bool Glows(const Model& model) {
     return std::ranges::any_of(model.Faces(), [](const Model::Face& face) { return face[0].glow > 0; });
@@ -38,14 +34,16 @@ void AddPuff(Object& piece) {
 
 /// The leaf that hangs on the right, with its hinge at the origin.
 Model Leaf(const DoorLook& look) {
-    const float hinge = Reach(look.opening).x, edge = look.isDouble ? 0.008f : -hinge;
+    const float hinge = Reach(look.opening).x, edge = look.isDouble ? 0 : -hinge;
     Outline outline = look.opening;
     for (Vec2& point : outline) point.x = std::max(point.x, edge);
     const Model strap =
         Panel(RectOutline({Lerp(hinge, edge, 0.7f), 0}, {hinge, 0.07f}), Palette::Iron).At({0, 0.3f, 0.04f});
     const Model knob = Relief(CircleOutline(0.045f, 5), 0.07f, Palette::Brass).At({edge + 0.13f, 0.8f, 0});
     const Model boards = Extrusion(outline, -0.025f, 0.025f, look.leaves.With(Brush::Boards));
-    return (boards + strap.Repeated(2, {0, 0.92f, 0}) + knob).At({-hinge, 0, 0});
+    const Model lip =
+        Panel(RectOutline({0, 0}, {0.03f, Reach(outline).y}), look.leaves.Shaded(0.55f)).At({0, 0, 0.035f});
+    return (boards + strap.Repeated(2, {0, 0.92f, 0}) + knob + (look.isDouble ? lip : Model())).At({-hinge, 0, 0});
 }
 
 Model Doorway(const DoorLook& look) {
@@ -98,6 +96,7 @@ Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& fitt
                 if (isDouble) leaves.push_back(HangLeaf(graphics, leaf, -hinge));
                 if (standsInWater) KeepAboveWater(piece, graphics, spawnPoint);
                 piece.Add<Door>().spawnPointTransform = spawnPoint;
+                WelcomePeople(spawnPoint, leaves);
                 AddPuff(piece);
             }};
 }

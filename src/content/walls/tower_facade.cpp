@@ -1,10 +1,11 @@
+#include "content/tiles/storeys.h"
 #include "content/walls/facade.h"
 #include "content/walls/joinery.h"
 
 namespace hamletry {
 namespace {
 
-const Paint Dressed = Palette::PaleStone.Shaded(0.84f);
+const Paint Dressed = TowerTrim;
 
 Model Leaded(const Outline& opening, Int2 panes) { return Casement(opening, panes, Palette::Iron, Dressed, 0.13f); }
 
@@ -16,7 +17,8 @@ Model Loophole() {
 Model Banner(Paint cloth) {
     const Model flag = Panel({{-0.3f, 0}, {0.3f, 0}, {0.3f, -1.35f}, {0, -1.1f}, {-0.3f, -1.35f}}, cloth);
     const Model device = Panel({{0, -0.28f}, {0.17f, -0.52f}, {0, -0.76f}, {-0.17f, -0.52f}}, Palette::Yellow);
-    return (flag.At({0, 0, 0.05f}) + device.At({0, 0, 0.065f}) + Boss({0.8f, 0.06f, 0.09f}, Palette::Timber)).At({0, 2.3f, 0});
+    return (flag.At({0, 0, 0.05f}) + device.At({0, 0, 0.065f}) + Boss({0.8f, 0.06f, 0.09f}, Palette::Timber))
+        .At({0, 2.3f, 0});
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ Facade TowerFacade() {
         .doors = {{pointed, Palette::Wood, false, Surround(pointed, 0.17f, 0.14f, Dressed)},
                   {round, Palette::Copper.With(Brush::Plain).Shaded(0.8f), true,
                    Surround(round, 0.16f, 0.14f, Dressed) + Keystone(Dressed).At({0, 1.95f, 0})}},
-        .plinth = Plinth(2, 0.7f, Palette::TowerStone.Shaded(0.84f)),
+        .plinth = Plinth(2, 0.7f, Dressed.With(Brush::Ashlar)),
         .ledge = Dressed,
     };
 }

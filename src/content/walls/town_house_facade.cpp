@@ -25,9 +25,10 @@ Facade TownHouseFacade() {
     const Outline square = SquareOpening(0.95f, 1.75f), arch = ArchOutline(1, 1.9f);
     return {
         .walls = {small.At({0.52f, 1.35f, 0}).Paired(), small.At({0, 1.35f, 0}),
-                  Peephole(RoundOpening(0.48f, 8)).At({0, 1.5f, 0}), Model()},
+                  Peephole(RoundOpening(0.48f, 8)).At({0, 1.5f, 0}),
+                  Peephole(ArchOutline(0.42f, 0.72f, 4)).At({0.45f, 1.3f, 0}).Paired()},
         .groundWalls = {Creeper(1.9f, 11, true).At({-0.6f, 0.35f, 0}) + small.At({0.52f, 1.35f, 0})},
-        .blindWalls = {Model()},
+        .blindWalls = {Peephole(RoundOpening(0.36f, 8)).At({0.72f, 2.05f, 0}).Paired()},
         .windows = {(tall + Shutters(1.1f, 1.27f, Palette::Blue)).At({0, 0.95f, 0}),
                     (tall + Shutters(1.1f, 1.27f, Palette::Green)).At({0, 0.95f, 0}),
                     (Window(SquareOpening(1.35f, 1.15f), {3, 2}) + Awning(1.7f, 0.42f, Palette::Red).At({0, 1.52f, 0}))
