@@ -1,0 +1,14 @@
+#include <random>
+
+#include "content/scenes/scenes.h"
+#include "engine/core/random.h"
+#include "engine/platform/main_loop.h"
+#include "world/input/device_manager.h"
+
+int main() {
+    using namespace hamletry;
+    DeviceManager::BuildDevice = DeviceManager::Device::HAMLETRY_DEVICE;
+    Random = RandomStream(std::random_device()());
+    RegisterScenes();
+    return RunInWindow("Hamletry", 0);
+}

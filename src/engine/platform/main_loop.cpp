@@ -1,0 +1,74 @@
+#include "engine/platform/main_loop.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/speakers.h"
+#include "engine/engine.h"
+#include "engine/files/preferences.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+
+namespace hamletry {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr Int2 FirstSize{1280, 720};
+/// A slow picture is made up for in several steps, but a stall is not: it would turn a click into a long press.
+constexpr float LongestStep = 1.f / 45, LongestPicture = 0.15f;
+constexpr auto ShortestPicture = 4ms, MinimizedPause = 50ms, HurryPerPicture = 80ms, SavePeriod = 2s;
+
+void Advance(std::chrono::duration<float> elapsed) {
+    const float seconds = std::min(elapsed.count(), LongestPicture);
+    const int steps = static_cast<int>(std::ceil(seconds / LongestStep));
+    for (int step = 0; step < steps; ++step) Engine::Step(seconds / steps);
+    for (const auto until = Clock::now() + HurryPerPicture; Engine::hurry && Clock::now() < until;)
+        Engine::Step(1.f / 60);
+}
+
+void Loop(Window& window) {
+    Renderer renderer;
+    auto lastPicture = Clock::now() - ShortestPicture, lastSave = lastPicture;
+    while (!Engine::quitRequested) {
+        const auto now = Clock::now();
+        window.PumpEvents();
+        Screen::size = window.PixelSize();
+        Advance(now - std::exchange(lastPicture, now));
+        if (!window.IsMinimized()) {
+            renderer.Draw();
+            window.Present();
+        }
+        if (now - lastSave > SavePeriod) {
+            Preferences::Save();
+            lastSave = now;
+        }
+        std::this_thread::sleep_until(now + (window.IsMinimized() ? MinimizedPause : ShortestPicture));
+    }
+}
+
+}  // namespace
+
+int RunInWindow(const std::string& title, int firstScene) {
+    int status = EXIT_SUCCESS;
+    try {
+        Window window(Window::Kind::Visible, FirstSize, title);
+        const auto speakers = Speakers::Open();
+        Screen::size = window.PixelSize();
+        Scene::Load(firstScene);
+        Scene::ChangeIfAsked();
+        Loop(window);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{} cannot run: {}\n", title, error.what());
+        status = EXIT_FAILURE;
+    }
+    Scene::Close();
+    Preferences::Save();
+    return status;
+}
+
+}  // namespace hamletry

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace hamletry {
+
+/// Opens a window and the sound device, and plays the registered scenes from `firstScene` on until the player quits.
+/// Returns the program's exit status; what made it fail is told in one line on the standard error stream.
+int RunInWindow(const std::string& title, int firstScene);
+
+}  // namespace hamletry
