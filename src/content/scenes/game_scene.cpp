@@ -1,9 +1,11 @@
+#include "content/cameras/cameras.h"
 #include "content/scenes/scenes.h"
 #include "content/surroundings/surroundings.h"
 #include "content/town/global_states.h"
 #include "content/town/town.h"
 #include "world/editor/editor_input_controller.h"
 #include "world/input/device_manager.h"
+#include "world/input/gamepad_controls.h"
 
 namespace hamletry {
 
@@ -11,17 +13,16 @@ void BuildGameScene() {
     // Within a frame: the router, then the face under the cursor, then the town, then the cameras and the interface.
     Object& controls = Object::Create("Controls");
     controls.Add<DeviceManager>();
+    controls.Add<GamepadControls>().menuActiveState = &GlobalStates::MenuOpen;
     auto& router = controls.Add<KestroneInputs>();
     router.menuActivation_State = &GlobalStates::MenuOpen;
     auto& editorInput = controls.Add<EditorInputController>();
 
     const Town town = BuildTown();
 
-    auto& camera = Object::Create("Main camera").Add<Camera>();
-    camera.Owner().SetPosition({48, 30, 10}).LookAt({48, 0, 48});
     editorInput.editor = town.editor;
     editorInput.input = router;
-    editorInput.mainCamera = camera;
+    editorInput.mainCamera = BuildCameras();
     AddSurroundings();
 
     // +interface

@@ -8,7 +8,7 @@
 
 namespace hamletry {
 
-void CameraSplitTool::ButtonSplitCameras(const Toggle& toggle) { SetSplit(toggle.IsOn()); }
+void CameraSplitTool::ButtonSplitCameras(const Toggle& toggle) { SetSplit(toggle.Value()); }
 
 void CameraSplitTool::EnableSystem() const {
     _cameraSystem1->Get<CameraSystem>()->SystemStatus(FocusOnMainCamera);
