@@ -80,13 +80,14 @@ void Voice::AddNoise(std::span<float> wave) {
     const auto& [band, sharpness] = note.timbre->noise;
     const float level = band.level * std::exp(-age / band.decay);
     if (level < Inaudible) return;
-    // A state-variable filter, scaled so that every band is about as loud.
+    // A state-variable filter, scaled so that every band is about as loud, and a second one against its hiss.
     const float cutoff = 2 * std::sin(Pi * std::min(frequency * band.ratio, HighestNoise) * SampleTime);
     const float gain = level / std::sqrt(cutoff * sharpness);
     for (float& sample : wave) {
         lowPass += cutoff * bandPass;
         bandPass += cutoff * (random.Range(-1.f, 1.f) - lowPass - bandPass / sharpness);
-        sample += bandPass * gain;
+        mellowed += std::min(1.5f * cutoff, 0.6f) * (bandPass - mellowed);
+        sample += mellowed * gain;
     }
 }
 

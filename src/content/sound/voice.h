@@ -35,7 +35,7 @@ private:
     float age = 0, frequency = 0;
     std::vector<Oscillator> oscillators;
     RandomStream random;
-    float lowPass = 0, bandPass = 0;
+    float lowPass = 0, bandPass = 0, mellowed = 0;
 };
 
 }  // namespace hamletry::Synth
