@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/props/prop_catalogue.h"
 #include "content/town/pieces.h"
 #include "engine/scene/scene.h"
+#include "placement/props/small_prop_placement_system.h"
 #include "player/photographer.h"
 #include "world/grids/grid_3by3.h"
 #include "world/grids/voxel_grid_3by3.h"
@@ -39,6 +41,19 @@ Json Slots() {
     return slots;
 }
 
+Json Props() {
+    Json props = Json::array();
+    for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>()) {
+        if (!SmallPropPlacementSystem::Instance->IsPlaced(prop)) continue;
+        const auto listed = std::ranges::find(PropCatalogue(), prop->Owner().name, &Template::Name);
+        const Vec3 at = prop->Owner().Position();
+        props.push_back({{"index", listed - PropCatalogue().begin()},
+                         {"rotation", prop->GetCurrentRotation()},
+                         {"position", {at.x, at.y, at.z}}});
+    }
+    return props;
+}
+
 Json Frames(Player::FrameTimes times) {
     return {{"count", times.count}, {"meanMs", times.totalMs / std::max(times.count, 1)}, {"worstMs", times.worstMs}};
 }
@@ -64,7 +79,7 @@ std::string Report(Player& player) {
     report["tiles"] = Tiles();
     report["blocks"] = Blocks();
     report["slots"] = Slots();
-    report["props"] = Json::array();
+    report["props"] = Props();
 
     report["characters"] = Json::array();
 

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/files/files.h"
 #include "interface/day_night/day_night_cycle_manager.h"
+#include "placement/props/small_prop_placement_system.h"
 #include "player/markers.h"
 #include "player/photographer.h"
 #include "player/report.h"
@@ -64,6 +65,7 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"new", [](Player& player, Words&) { player.OpenNewTown(); }},
     {"tool", ChooseTool},
     {"mode", ChooseMode},
+    {"rotate", [](Player&, Words&) { SmallPropPlacementSystem::Instance->RotateSmallProp(); }},
     {"click", [](Player& player, Words& words) { player.Click(ReadSpot(words)); }},
     {"rightclick", [](Player& player, Words& words) { player.Click(ReadSpot(words), Player::Button::Right); }},
     {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},

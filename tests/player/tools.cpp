@@ -3,10 +3,21 @@
 #include <map>
 
 #include "addons/walls/wall_decoration_system.h"
+#include "content/props/prop_catalogue.h"
+#include "placement/props/small_prop_placement_system.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
+namespace {
+
+void ChooseProp(const std::string& name) {
+    const auto prop = std::ranges::find(PropCatalogue(), name, &Template::Name);
+    if (prop == PropCatalogue().end()) throw Words::Unexpected(name);
+    SmallPropPlacementSystem::Instance->SelectProp(*prop);
+}
+
+}  // namespace
 
 void ChooseTool(Player&, Words& words) {
     static const std::map<std::string, TileType> tiles{{"stone", TileType::Stone},
@@ -27,6 +38,7 @@ void ChooseTool(Player&, Words& words) {
     if (name == "door") WallDecorationSystem::currentDecorationType = DecorationType::Door;
     if (name == "window") WallDecorationSystem::currentDecorationType = DecorationType::Window;
     LevelEditorComponent::SetCurrentVoxelOperation(tiles.contains(name) ? VoxelMode : tools.at(name));
+    if (name == "prop") ChooseProp(words.Word());
 }
 
 void ChooseMode(Player&, Words& words) {

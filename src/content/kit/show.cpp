@@ -42,6 +42,14 @@ MeshRenderer& Show(Object& object, MeshPtr mesh, float tintVariation) {
     return renderer;
 }
 
+MeshRenderer& ShowOneOf(Object& object, std::shared_ptr<const std::vector<MeshPtr>> looks) {
+    MeshRenderer& renderer = Show(object, looks->front(), 0);
+    DressByPlace(object, [&renderer, looks = std::move(looks)](Vec3 place) {
+        renderer.SetMesh((*looks)[static_cast<std::size_t>(VariationAt(place) * looks->size())]);
+    });
+    return renderer;
+}
+
 void DressByPlace(Object& object, std::function<void(Vec3)> dress) { object.Add<Dresser>(std::move(dress)); }
 
 float VariationAt(Vec3 position) { return RandomStream(std::hash<Int3>{}(glm::round(position * 4.f))).Value(); }

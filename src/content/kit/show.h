@@ -13,6 +13,9 @@ const Material& TownMaterial();
 /// first stands; pieces that must match their neighbours ask for no variation.
 MeshRenderer& Show(Object& object, MeshPtr mesh, float tintVariation = 0.05f);
 
+/// Shows one of several looks, always the same one at one place.
+MeshRenderer& ShowOneOf(Object& object, std::shared_ptr<const std::vector<MeshPtr>> looks);
+
 /// Lets a piece choose its look by where it stands. `dress` is called when the object wakes and whenever it is moved
 /// before it starts, so a piece is never drawn undressed.
 void DressByPlace(Object& object, std::function<void(Vec3 position)> dress);

@@ -2,9 +2,12 @@
 
 #include "content/columns/columns.h"
 #include "content/fences/fences.h"
+#include "content/links/links.h"
+#include "content/nature/nature.h"
+#include "content/props/prop_catalogue.h"
+#include "content/roads/roads.h"
 #include "content/roofs/roofs.h"
 #include "content/tiles/tiles.h"
-#include "content/links/links.h"
 #include "content/town/block_types.h"
 #include "content/town/face_marker.h"
 #include "content/town/pieces.h"
@@ -54,7 +57,7 @@ Town BuildTown() {
     // A reaction reaches only the systems that come later.
     AddLadders(town);
 
-    // +roads
+    AddRoads(town);
 
     AddStairs(town);
 
@@ -64,13 +67,13 @@ Town BuildTown() {
 
     AddBridges(town);
 
-    // +small props
+    AddSmallProps(town);
 
     AddFences(town);
 
     AddVegetation(town);
 
-    // +natural props
+    AddNaturalProps(town);
 
     AddRoofs(town);
 
