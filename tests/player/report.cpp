@@ -6,6 +6,7 @@
 #include "content/town/pieces.h"
 #include "engine/scene/scene.h"
 #include "placement/props/small_prop_placement_system.h"
+#include "player/people.h"
 #include "player/photographer.h"
 #include "world/grids/grid_3by3.h"
 #include "world/grids/voxel_grid_3by3.h"
@@ -54,6 +55,20 @@ Json Props() {
     return props;
 }
 
+Json Characters() {
+    Json characters = Json::array();
+    for (const CharacterNavigator* character : CharactersByKey()) {
+        const glm::ivec4 key = glm::round(character->MyInitialCoords);
+        const Int3 slot = character->GetMyCoords();
+        characters.push_back({{"index", character->myIndex},
+                              {"key", {key.x, key.y, key.z, key.w}},
+                              {"slot", {slot.x, slot.y, slot.z}},
+                              {"climbing", character->IsClimbing()},
+                              {"usingProp", character->IsUsingProp()}});
+    }
+    return characters;
+}
+
 Json Frames(Player::FrameTimes times) {
     return {{"count", times.count}, {"meanMs", times.totalMs / std::max(times.count, 1)}, {"worstMs", times.worstMs}};
 }
@@ -81,7 +96,7 @@ std::string Report(Player& player) {
     report["slots"] = Slots();
     report["props"] = Props();
 
-    report["characters"] = Json::array();
+    report["characters"] = Characters();
 
     report["objects"] = Scene::ObjectCount();
     report["errorPieces"] = CountErrorPieces();

@@ -7,6 +7,7 @@
 #include "interface/day_night/day_night_cycle_manager.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "player/markers.h"
+#include "player/people.h"
 #include "player/photographer.h"
 #include "player/report.h"
 #include "player/tools.h"
@@ -72,6 +73,7 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"marker", ClickMarker},
     {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},
     {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},
+    {"pick", [](Player& player, Words& words) { PickCharacter(player, words.Integer()); }},
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
     {"day", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Day); }},
     {"night", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Night); }},

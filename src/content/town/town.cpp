@@ -4,6 +4,7 @@
 #include "content/fences/fences.h"
 #include "content/links/links.h"
 #include "content/nature/nature.h"
+#include "content/people/people.h"
 #include "content/props/prop_catalogue.h"
 #include "content/roads/roads.h"
 #include "content/roofs/roofs.h"
@@ -77,7 +78,7 @@ Town BuildTown() {
 
     AddRoofs(town);
 
-    // +people
+    AddPeople(town);
 
     return town;
 }

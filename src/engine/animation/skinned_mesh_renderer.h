@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,6 @@ public:
     Material material;
     std::vector<Ref<Object>> bones;
     Ref<Animator> animator;  ///< Optional; asked for its pose before drawing.
-    float reach = 2;         ///< No pose takes a vertex further than this from the object.
 
     struct PlacedPart {
         const Mesh* mesh;

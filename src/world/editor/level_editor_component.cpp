@@ -1,5 +1,6 @@
 #include "world/editor/level_editor_component.h"
 
+#include "engine/physics/collider.h"
 #include "world/editor/voxel_face_finder.h"
 #include "world/input/device_manager.h"
 
@@ -65,9 +66,18 @@ bool LevelEditorComponent::IsWithinLocalBounds(Int3 voxel) const {
     return FlatArrayIndex::Contains(voxel - editableAreaBias, editableAreaSize);
 }
 
-std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& camera, Vec2 screenPosition) {
+void LevelEditorComponent::RefreshMesh() {
     if (std::exchange(meshIsStale, false))
         voxelMesher.RegenerateMeshedVoxels(*voxelGrid, tileSize, editableAreaBias, editableAreaSize);
+}
+
+MeshPtr LevelEditorComponent::PickingMesh() {
+    RefreshMesh();
+    return voxelMesher.TempMeshInstance()->Get<MeshCollider>()->GetMesh();
+}
+
+std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& camera, Vec2 screenPosition) {
+    RefreshMesh();
     return VoxelFaceFinder::GetFaceForClick(camera, screenPosition, voxelMesher);
 }
 

@@ -84,6 +84,8 @@ public:
     void HighlightMousePosition(const Camera& camera, Vec2 screenPosition);
     void DisableHighlight() const { mouseFaceHighlighter.DisableHighlight(); }
     std::optional<FaceData> GetFaceForClick(const Camera& camera, Vec2 screenPosition);
+    /// The open faces of the filled voxels, and the floor.
+    MeshPtr PickingMesh();
     /// The editable area is the grid without its top layer.
     bool IsWithinLocalBounds(Int3 voxel) const;
 
@@ -92,6 +94,7 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     void ShowHighlighterFor(VoxelOperation operation) const;
+    void RefreshMesh();
     void Write(Int3 voxel, bool filled);
 
     VoxelMesher voxelMesher;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/layers.h"
 
@@ -72,6 +73,23 @@ Style::Pass PassOf(const Material& material, int layer) {
     return material.shading == Material::Shading::Scenery ? Style::Pass::Scenery : Style::Pass::Opaque;
 }
 
+void BakeTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices, const Material& material, Color tint,
+                   const Mat4& matrix, Geometry& into) {
+    const float volume = glm::determinant(glm::mat3(matrix));
+    if (indices.size() < 3 || !std::isnormal(volume)) return;
+
+    const bool mirrored = volume < 0;
+    const VertexBaker baker(material, tint, matrix, mirrored);
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const auto shift = static_cast<std::uint32_t>(into.vertices.size()) - lowest;
+    for (std::uint32_t i = lowest; i <= highest; ++i) into.vertices.push_back(baker(mesh.vertices[i]));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        into.indices.push_back(indices[i] + shift);
+        into.indices.push_back(indices[i + 1 + mirrored] + shift);
+        into.indices.push_back(indices[i + 2 - mirrored] + shift);
+    }
+}
+
 }  // namespace
 
 Bounds Geometry::CalculateBounds() const {
@@ -103,20 +121,12 @@ std::size_t PartCount(const MeshRenderer& renderer) {
 
 void Bake(const MeshRenderer& renderer, std::size_t part, const Mat4& matrix, Geometry& into) {
     const Mesh& mesh = *renderer.GetMesh();
-    const auto indices = IndicesOf(mesh, part);
-    const float volume = glm::determinant(glm::mat3(matrix));
-    if (indices.size() < 3 || !std::isnormal(volume)) return;
+    BakeTriangles(mesh, IndicesOf(mesh, part), renderer.GetMaterials()[part], renderer.GetTint(), matrix, into);
+}
 
-    const bool mirrored = volume < 0;
-    const VertexBaker baker(renderer.GetMaterials()[part], renderer.GetTint(), matrix, mirrored);
-    const auto [lowest, highest] = std::ranges::minmax(indices);
-    const auto shift = static_cast<std::uint32_t>(into.vertices.size()) - lowest;
-    for (std::uint32_t i = lowest; i <= highest; ++i) into.vertices.push_back(baker(mesh.vertices[i]));
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        into.indices.push_back(indices[i] + shift);
-        into.indices.push_back(indices[i + 1 + mirrored] + shift);
-        into.indices.push_back(indices[i + 2 - mirrored] + shift);
-    }
+void Bake(const SkinnedMeshRenderer& renderer, Geometry& into) {
+    for (const auto& [mesh, matrix] : renderer.Pose())
+        BakeTriangles(*mesh, mesh->indices, renderer.material, {}, matrix, into);
 }
 
 glm::u8vec4 PackColor(Color color) {

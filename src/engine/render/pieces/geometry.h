@@ -9,6 +9,7 @@
 namespace hamletry {
 
 class MeshRenderer;
+class SkinnedMeshRenderer;
 
 /// A vertex as the shaders read it: in the world, with its material's colours worked in.
 struct BakedVertex {
@@ -48,6 +49,8 @@ struct Style {
 std::size_t PartCount(const MeshRenderer& renderer);
 /// Appends one part, placed by `matrix`. A mirrored one keeps its fronts; one scaled to nothing is left out.
 void Bake(const MeshRenderer& renderer, std::size_t part, const Mat4& matrix, Geometry& into);
+/// Appends a figure in its present pose.
+void Bake(const SkinnedMeshRenderer& renderer, Geometry& into);
 
 glm::u8vec4 PackColor(Color color);
 

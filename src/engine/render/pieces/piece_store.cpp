@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -18,11 +19,15 @@ constexpr double CreasePatience = 1;
 /// Game time starts again with each scene.
 double Since(double time) { return std::abs(Time::Now() - time); }
 
-Batch::Key KeyOf(const MeshRenderer& renderer, std::size_t part) {
-    Style style = Style::Of(renderer.GetMaterials()[part], renderer.Owner().layer);
+Batch::Key KeyOf(const Material& material, const Object& object) {
+    Style style = Style::Of(material, object.layer);
     if (style.pass != Style::Pass::Opaque) return {std::move(style)};
-    const Vec3 position = renderer.Owner().Position();
+    const Vec3 position = object.Position();
     return {std::move(style), glm::floor(Vec2(position.x, position.z) / RegionSize)};
+}
+
+Batch::Key KeyOf(const MeshRenderer& renderer, std::size_t part) {
+    return KeyOf(renderer.GetMaterials()[part], renderer.Owner());
 }
 
 /// The triangles of a piece that look the same way and are of the same fineness.
@@ -168,6 +173,8 @@ void PieceStore::GatherMoving() {
         for (std::size_t part = 0; part < PartCount(renderer); ++part)
             Bake(renderer, part, renderer.Owner().LocalToWorld(), gathered[KeyOf(renderer, part)]);
     }
+    for (const SkinnedMeshRenderer* figure : SkinnedMeshRenderer::Live())
+        Bake(*figure, gathered[KeyOf(figure->material, figure->Owner())]);
     std::erase_if(gathered, [](const auto& entry) { return entry.second.indices.empty(); });
     std::erase_if(moving, [this](const auto& entry) { return !gathered.contains(entry.first); });
     for (const auto& [key, geometry] : gathered) BatchFor(moving, key).Replace(geometry);

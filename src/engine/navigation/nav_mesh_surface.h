@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/component.h"
+
+namespace hamletry {
+
+/// Holds the navigation mesh of a volume of the scene.
+class NavMeshSurface : public Component {
+public:
+    std::function<MeshPtr()> ground;  ///< The triangles to build from, in world space.
+    NavMesh::Settings settings;
+
+    const Bounds& Volume() const { return volume; }
+    /// Drops the mesh. The next one is built by `Build`, or when it is read.
+    void SetVolume(const Bounds& value) {
+        volume = value;
+        mesh.reset();
+    }
+    void Build() { mesh = NavMesh::Build(*ground(), volume, settings); }
+    const NavMesh& GetNavMesh() {
+        if (!mesh) Build();
+        return *mesh;
+    }
+
+private:
+    Bounds volume;
+    std::optional<NavMesh> mesh;
+};
+
+}  // namespace hamletry
