@@ -13,6 +13,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "player/photographer.h"
+#include "persistence/loading_screen.h"
+#include "persistence/save_load_system.h"
 #include "state/prefs_manager.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
@@ -56,10 +58,24 @@ Player::~Player() {
 }
 
 void Player::OpenNewTown() {
-    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, "");
+    BeginLoading("");
+    Wait(0.2f);
+}
+
+void Player::Save(const std::string& name) { std::ignore = SaveLoadSystem::Instance->Save(name); }
+
+void Player::BeginLoading(const std::string& name) {
+    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, name);
     Scene::Load(1);
     Scene::ChangeIfAsked();
-    Wait(0.2f);
+}
+
+bool Player::IsLoading() const { return SaveLoadSystem::Instance && SaveLoadSystem::Instance->isLoading; }
+
+void Player::Load(const std::string& name) {
+    BeginLoading(name);
+    while (IsLoading()) Step();
+    while (LoadingScreen::Instance && LoadingScreen::Instance->loadingScreenObj->IsActive()) Step();
 }
 
 Photographer& Player::GetPhotographer() {

@@ -33,6 +33,13 @@ public:
     ~Player();
 
     void OpenNewTown();
+    /// What the menus do. A refusal is no error; `Load` returns when the loading screen has gone.
+    void Save(const std::string& name);
+    void Load(const std::string& name);
+    /// Only opens the scene that loads the town.
+    void BeginLoading(const std::string& name);
+    bool IsLoading() const;
+
     void Step(int frames = 1);
     void Wait(float seconds);
     void RunUntilQueueIsEmpty();

@@ -95,14 +95,11 @@ std::string Report(Player& player) {
     report["blocks"] = Blocks();
     report["slots"] = Slots();
     report["props"] = Props();
-
     report["characters"] = Characters();
-
     report["objects"] = Scene::ObjectCount();
     report["errorPieces"] = CountErrorPieces();
     report["errors"] = player.Errors();
-    report["loading"] = false;
-
+    report["loading"] = player.IsLoading();
     report["frames"] = Frames(player.TakeFrameTimes());
     report["draw"] = Draw(player);
     return report.dump(-1, ' ', false, Json::error_handler_t::replace);

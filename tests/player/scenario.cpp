@@ -64,6 +64,8 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"seed", Seed},
     {"device", Device},
     {"new", [](Player& player, Words&) { player.OpenNewTown(); }},
+    {"save", [](Player& player, Words& words) { player.Save(words.Rest()); }},
+    {"load", [](Player& player, Words& words) { player.Load(words.Rest()); }},
     {"tool", ChooseTool},
     {"mode", ChooseMode},
     {"rotate", [](Player&, Words&) { SmallPropPlacementSystem::Instance->RotateSmallProp(); }},

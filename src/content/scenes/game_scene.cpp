@@ -2,7 +2,7 @@
 #include "content/scenes/scenes.h"
 #include "content/surroundings/surroundings.h"
 #include "content/town/global_states.h"
-#include "content/town/town.h"
+#include "content/town/saving.h"
 #include "world/editor/editor_input_controller.h"
 #include "world/input/device_manager.h"
 #include "world/input/gamepad_controls.h"
@@ -27,7 +27,7 @@ void BuildGameScene() {
 
     // +interface
 
-    // +saving
+    AddSaving(town);
 }
 
 }  // namespace hamletry

@@ -152,17 +152,18 @@ bool SmallPropPlacementSystem::TryPlacing(Aim aim) {
 
 void SmallPropPlacementSystem::PlaceSelectedProp(Vec3 position) {
     const std::vector<Int3> slots = selectedSmallProp->GetOccupiedSlotsCoords();
-    const SmallPropGraphicalPiece& prop = Settle(position, slots);
+    const float lift = VerticalOffsetAt(position);
+    const SmallPropGraphicalPiece& prop = Settle(position + lift * Axis::Up, slots);
     const auto listed = std::ranges::find(placeablePropsList, previousSelectedProp);
     const int index = listed == placeablePropsList.end() ? 0 : static_cast<int>(listed - placeablePropsList.begin());
-    OnPropPlaced_EventWithData.Raise(position, VerticalOffsetAt(position), prop.GetCurrentRotation(), index, slots);
+    OnPropPlaced_EventWithData.Raise(position, lift, prop.GetCurrentRotation(), index, slots);
     SelectProp(previousSelectedProp);
     Grid3By3::UpdateAllSystems();
 }
 
-void SmallPropPlacementSystem::PlaceSelectedProp(Vec3 position, const std::vector<Int3>& slotsToOccupy) {
+void SmallPropPlacementSystem::PlaceSelectedProp(Vec3 position, const std::vector<Int3>& slotsToOccupy, float lift) {
     if (!selectedSmallProp) return;
-    Settle(position, slotsToOccupy);
+    Settle(position + lift * Axis::Up, slotsToOccupy);
     OnPropPlaced_Event.Raise();
     Grid3By3::UpdateAllSystems();
 }
@@ -175,7 +176,7 @@ SmallPropGraphicalPiece& SmallPropPlacementSystem::Settle(Vec3 position, const s
         if (Grid3By3::InBounds(slot)) placedPropsDict.try_emplace(slot, prop);
     }
     prop.highlightObject->Owner().Destroy();
-    prop.Owner().SetLocalPosition(position + VerticalOffsetAt(position) * Axis::Up).SetActive(true);
+    prop.Owner().SetLocalPosition(position).SetActive(true);
     prop.graphicsParent->SetActive(true);
     graphicsEffects->PlaceAnimated(prop.Owner());
     // The prop has just begun to listen for right clicks, and must hear each one before this system does.

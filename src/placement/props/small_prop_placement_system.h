@@ -47,7 +47,7 @@ public:
     /// Places the preview where the last tap put it, if it fits there.
     void PlaceSmallProp();
     /// Places the preview as a save file says, without recording it anew.
-    void PlaceSelectedProp(Vec3 position, const std::vector<Int3>& slotsToOccupy);
+    void PlaceSelectedProp(Vec3 position, const std::vector<Int3>& slotsToOccupy, float lift);
     void RemoveProp(SmallPropGraphicalPiece& prop);
     /// Names the prop under the pointer, for the right click that is being handled.
     void SetPropToRemove(SmallPropGraphicalPiece& prop) { propToRemove = prop; }

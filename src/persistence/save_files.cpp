@@ -1,0 +1,100 @@
+#include "persistence/save_files.h"
+
+#include <climits>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/files/files.h"
+#include "engine/text/utf8.h"
+#include "persistence/save_format.h"
+
+namespace hamletry::SaveFiles {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Extension = ".json";
+
+fs::path FileOf(std::string_view name) { return Files::DataFolder() / fmt::format("{}{}", name, Extension); }
+
+bool IsPlainText(const std::string& name) {
+    const auto forbidden = [](char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == '/' || c == '\\'; };
+    const auto letters = Utf8::Decode(name);
+    return letters && std::ranges::none_of(*letters, forbidden);
+}
+
+bool StartsWithDrive(const std::string& name) {
+    return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
+std::error_code WriteFile(std::string_view name, const std::string& text) {
+    const fs::path file = FileOf(name);
+    const std::error_code error = Files::Write(file, text);
+    if (error)
+        Log::Warning("{} could not be written: {}", file.string(), error.message());
+    else
+        Log::Info("SaveData saved to: {}", file.string());
+    return error;
+}
+
+/// Its failure loses nothing: `List` finds an unlisted town by itself.
+void WriteList(const SaveFilesData& list) { WriteFile(SaveFilesRecordFileName, SaveFormat::Write(list)); }
+
+std::set<std::string> TownsInFolder() {
+    std::set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().extension() == Extension) names.insert(entry->path().stem());
+    std::erase_if(names, [](const std::string& name) { return !Exists(name); });
+    return names;
+}
+
+}  // namespace
+
+std::error_code CheckName(const std::string& name) {
+    if (name.size() + Extension.size() > NAME_MAX) return make_error_code(std::errc::filename_too_long);
+    const bool reserved = name.empty() || name == "." || name == ".." || name == SaveFilesRecordFileName;
+    if (reserved || StartsWithDrive(name) || !IsPlainText(name)) return make_error_code(std::errc::invalid_argument);
+    return {};
+}
+
+bool Exists(const std::string& name) {
+    std::error_code error;
+    return !CheckName(name) && fs::is_regular_file(FileOf(name), error);
+}
+
+std::error_code Save(const std::string& name, const SaveDataSerializable& town) {
+    if (const std::error_code refusal = CheckName(name)) return refusal;
+    if (const std::error_code error = WriteFile(name, SaveFormat::Write(town))) return error;
+    WriteList(List());
+    return {};
+}
+
+std::optional<SaveDataSerializable> Load(const std::string& name) {
+    if (!Exists(name)) return SaveDataSerializable();
+    const auto text = Files::Read(FileOf(name));
+    return text ? SaveFormat::ReadTown(*text) : std::nullopt;
+}
+
+std::error_code Delete(const std::string& name) {
+    std::error_code error = CheckName(name);
+    if (error) return error;
+    SaveFilesData list = List();
+    if (Exists(name)) fs::remove(FileOf(name), error);
+    if (error || list.filesNamesList.empty()) return error;
+    list.RemoveFileData(name);
+    WriteList(list);
+    return {};
+}
+
+SaveFilesData List() {
+    const std::string text = Files::Read(FileOf(SaveFilesRecordFileName)).value_or("");
+    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFilesData());
+    SaveFilesData list;
+    for (const std::string& name : listed.filesNamesList)
+        if (!CheckName(name)) list.AddFileData(name);
+    for (const std::string& name : TownsInFolder()) list.AddFileData(name);
+    return list;
+}
+
+}  // namespace hamletry::SaveFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "persistence/records.h"
+
+/// The towns in the data folder, and the list of their names. A result that tests true is the reason of a failure.
+namespace hamletry::SaveFiles {
+
+constexpr std::string_view SaveFilesRecordFileName = "hamletry_save_files_record";
+
+/// `filename_too_long` or `invalid_argument` unless the name is a plain file name that a town may have.
+std::error_code CheckName(const std::string& name);
+bool Exists(const std::string& name);
+
+/// Writes the town whole or not at all, and then the list.
+[[nodiscard]] std::error_code Save(const std::string& name, const SaveDataSerializable& town);
+/// An empty town when there is no such file; none when the file is damaged or cannot be read.
+std::optional<SaveDataSerializable> Load(const std::string& name);
+std::error_code Delete(const std::string& name);
+
+/// The listed names, followed by the towns of the folder that a damaged, missing or outdated list would hide.
+SaveFilesData List();
+
+}  // namespace hamletry::SaveFiles

@@ -1,0 +1,134 @@
+#include "persistence/save_load_system.h"
+
+#include "addons/vegetation/small_vegetation_addon_system.h"
+#include "addons/walls/decoration_wall_group.h"
+#include "characters/people/ai_manager.h"
+#include "characters/people/character_navigator.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "persistence/town_replay.h"
+#include "placement/props/small_prop_placement_system.h"
+#include "state/prefs_manager.h"
+#include "state/settings.h"
+#include "world/input/kestrone_inputs.h"
+#include "world/placement/small_grid_placement_base.h"
+#include "world/placement/voxel_grid_placement_base.h"
+#include "world/tiles/tile_generator_base.h"
+
+namespace hamletry {
+namespace {
+
+/// Read from the living people, since one who is replaced is announced before the one who leaves.
+std::vector<CharacterData> PeopleWithDoors() {
+    std::vector<CharacterData> people;
+    if (!AIManager::Instance) return people;
+    for (const auto& [key, person] : AIManager::Instance->SpawnedCharactersDict)
+        if (person) people.push_back({person->myIndex, key, person->lastCorrectPosition(), person->lastCorrectRotation()});
+    std::ranges::sort(people, {}, [](const CharacterData& person) {
+        const Vec4 key = person.initialCoords;
+        return std::array{key.x, key.y, key.z, key.w};
+    });
+    return people;
+}
+
+}  // namespace
+
+void SaveLoadSystem::OnCreate() {
+    if (!Instance) Instance = this;
+}
+
+void SaveLoadSystem::OnEnable() {
+    Listen(Grid3By3::OnSlotDataChanged_Event, &SaveLoadSystem::Grid3By3Small_OnSlotDataChanged);
+    Listen(DecorationWallGroup::OnDecorationAdded_Event,
+           [this](Int3 voxel, Int3 side, DecorationType type) { saveData.AddWallData(voxel, side, type); });
+    Listen(DecorationWallGroup::OnDecorationRemoved_Event,
+           [this](Int3 voxel, Int3 side) { saveData.RemoveWallData(voxel, side); });
+    Listen(SmallPropPlacementSystem::OnPropPlaced_EventWithData,
+           [this](const auto&... fields) { saveData.AddPlaceablePropData({fields...}); });
+    Listen(SmallPropPlacementSystem::OnPropRemoved_EventWithData,
+           [this](Vec3 position, int) { saveData.RemovePlaceablePropData(position); });
+    Listen(SmallVegetationAddonSystem::OnGrassAdded_EventWithData,
+           [this](const auto&... fields) { saveData.AddGrassData({fields...}); });
+    Listen(SmallVegetationAddonSystem::OnGrassRemoved_EventWithData, [this](Int3 slot) { saveData.RemoveGrassData(slot); });
+}
+
+void SaveLoadSystem::OnStart() {
+    for (const auto& generator : tileGeneratorsArray)
+        if (GeneratorOf(generator->voxelGridSlotType) == generator.Get())
+            RecordBlocks(generator->voxelGridSlotType, generator->OnTilePlacedEvent, generator->OnTileRemovedEvent);
+    for (const auto& [type, placer] : largeGridPlacersArray)
+        if (PlacerOf(type) == placer.Get()) RecordBlocks(type, placer->OnBlockPlaced_Event, placer->OnBlockRemoved_Event);
+    savedFilesNamesData = LoadFilesData();
+    saveFileName = PrefsManager::GetString(PrefsManager::LoadFile_PrefName);
+    if (!saveFileName.empty()) Load();
+}
+
+void SaveLoadSystem::OnDestroy() {
+    if (isLoading) SetLoading(false);
+}
+
+void SaveLoadSystem::RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed) {
+    const int index = VoxelGrid3By3::Instance->GetIndexOfBlockType(type);
+    placed.Connect(*this, [this, index](Int3 voxel) { saveData.AddLargeGridData(voxel, index); });
+    removed.Connect(*this, [this](Int3 voxel) { saveData.RemoveLargeGridData(voxel); });
+}
+
+void SaveLoadSystem::Grid3By3Small_OnSlotDataChanged(Int3 slot, SlotData oldData, SlotData newData) {
+    if (IsSaveable(oldData)) saveData.RemoveSmallGridData(slot);
+    if (IsSaveable(newData)) saveData.AddSmallGridData(slot, newData);
+}
+
+TileGeneratorBase* SaveLoadSystem::GeneratorOf(BlockType type) const {
+    for (const auto& generator : tileGeneratorsArray)
+        if (generator->voxelGridSlotType == type) return generator.Get();
+    return nullptr;
+}
+
+VoxelGridPlacementBase* SaveLoadSystem::PlacerOf(BlockType type) const {
+    const auto found = std::ranges::find(largeGridPlacersArray, type, &LargeGridPlacerInfo::blockType);
+    return found == largeGridPlacersArray.end() ? nullptr : found->largeGridPlacement.Get();
+}
+
+SmallGridPlacementBase* SaveLoadSystem::PlacerOf(SlotData kind) const {
+    const auto found = std::ranges::find(smallGridPlacersArray, kind, &SmallGridPlacerInfo::slotType);
+    return found == smallGridPlacersArray.end() ? nullptr : found->smallGridPlacement.Get();
+}
+
+SaveDataSerializable SaveLoadSystem::Records() {
+    saveData.SetCharacterData(PeopleWithDoors());
+    return saveData.Serializable();
+}
+
+std::error_code SaveLoadSystem::Save(const std::string& fileName) {
+    if (isLoading) return make_error_code(std::errc::device_or_resource_busy);
+    if (const std::error_code error = SaveFiles::Save(fileName, Records())) return error;
+    saveFileName = fileName;
+    savedFilesNamesData = LoadFilesData();
+    return {};
+}
+
+void SaveLoadSystem::Load() {
+    if (auto file = SaveFiles::Load(saveFileName)) {
+        StartRoutine(LoadData(std::move(*file)));
+        return;
+    }
+    const std::string damaged = std::exchange(saveFileName, "");
+    Log::Warning("The town \"{}\" is damaged, and was not opened.", damaged);
+    OnLoadRefused_Event.Raise(damaged);
+}
+
+Routine SaveLoadSystem::LoadData(SaveDataSerializable file) {
+    SetLoading(true);
+    TownReplay replay(*this, saveData, std::move(file));
+    co_await replay.Run();
+    SetLoading(false);
+    OnDataLoaded_Event.Raise();
+}
+
+void SaveLoadSystem::SetLoading(bool loading) {
+    isLoading = Engine::hurry = loading;
+    Settings::EnableSoundEffects = !loading;
+    if (KestroneInputs::Instance) KestroneInputs::Instance->SetEnabled(!loading);
+}
+
+}  // namespace hamletry

@@ -1,0 +1,167 @@
+#include "persistence/town_replay.h"
+
+#include "addons/vegetation/small_vegetation_addon_system.h"
+#include "addons/walls/wall_decoration_system.h"
+#include "characters/people/ai_manager.h"
+#include "engine/core/log.h"
+#include "persistence/loading_screen.h"
+#include "persistence/record_checks.h"
+#include "persistence/save_load_system.h"
+#include "placement/props/small_prop_placement_system.h"
+#include "world/placement/small_grid_placement_base.h"
+#include "world/placement/voxel_grid_placement_base.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+constexpr Seconds BetweenStages{0.1f};
+/// Until the navigation blocks of the last pieces have registered.
+constexpr Seconds BeforeCharacters{3};
+
+template <class Record>
+bool Check(const Record& record, const char* what) {
+    const bool usable = IsUsable(record);
+    if (!usable) Log::Warning("A saved {} cannot be used, and is skipped.", what);
+    return usable;
+}
+
+BlockType TypeOf(const LargeGridData& block) { return VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex); }
+
+}  // namespace
+
+TownReplay::TownReplay(SaveLoadSystem& system, SaveData& record, SaveDataSerializable saved)
+    : system(system),
+      record(record),
+      file(std::move(saved)),
+      totalDataLoadCount(file.largeGridDataList.size() + file.smallGridDataList.size() + file.wallDataList.size() + 3) {}
+
+Routine TownReplay::Run() {
+    UpdateLoadedDataCount(0);
+    co_await LoadLargeGrid();
+    system.OnLargeGridDataLoaded_Event.Raise();
+    co_await BetweenStages;
+    co_await LoadWalls();
+    system.OnWallsDataLoaded_Event.Raise();
+    co_await BetweenStages;
+    co_await LoadSmallGrid();
+    system.OnSmallGridDataLoaded_Event.Raise();
+    co_await BetweenStages;
+    co_await LoadProps();
+    system.OnPlaceablePropsDataLoaded_Event.Raise();
+    co_await BetweenStages;
+    co_await LoadGrass();
+    system.OnGrassDataLoaded_Event.Raise();
+    co_await BeforeCharacters;
+    co_await LoadCharacters();
+    record.OrderLike(file);
+    system.OnCharacterDataLoaded_Event.Raise();
+}
+
+Routine TownReplay::LoadLargeGrid() {
+    TilePlacementSystem& tiles = *TilePlacementSystem::Instance;
+    const TileType playersChoice = tiles.SelectedTileType();
+    // Tiles first: the columns that stand under a half-built overhang would remove a forest.
+    std::vector<LargeGridData> blocks = file.largeGridDataList;
+    std::ranges::stable_partition(blocks, [this](const auto& block) { return system.GeneratorOf(TypeOf(block)); });
+    for (const LargeGridData& block : blocks) {
+        UpdateLoadedDataCount();
+        if (!Check(block, "block")) continue;
+        if (const TileGeneratorBase* generator = system.GeneratorOf(TypeOf(block))) {
+            tiles.SelectTileSystem(generator->tileType);
+            LevelEditorComponent::Instance->SetTileContents(block.coords, true);
+            while (!tiles.IsIdle()) co_await NextFrame{};
+        } else {
+            Guarded([&] { system.PlacerOf(TypeOf(block))->AddBlock(block.coords); });
+            co_await NextFrame{};
+        }
+    }
+    tiles.SelectTileSystem(playersChoice);
+}
+
+Routine TownReplay::LoadWalls() {
+    for (const WallData& wall : file.wallDataList) {
+        UpdateLoadedDataCount();
+        if (!Check(wall, "door or window")) continue;
+        WallDecorationSystem::currentDecorationType = wall.wallType;
+        Guarded([&] { WallDecorationSystem::PlacedWallsDictGlobal.at(wall.coords)->AddDecoration(wall.facingDirection); });
+        co_await NextFrame{};
+    }
+}
+
+Routine TownReplay::LoadSmallGrid() {
+    GraphicsUpdates saved;
+    for (const SmallGridData& slot : file.smallGridDataList) {
+        if (!Check(slot, "slot")) continue;
+        saved[slot.coords] = {slot.coords, slot.slotData};
+        Grid3By3::AddData(slot.coords, slot.slotData);
+    }
+    UpdateLoadedDataCount(file.smallGridDataList.size());
+    co_await NextFrame{};
+    for (const auto& [slot, info] : saved)
+        if (const auto* placer = system.PlacerOf(info.slotData)) placer->ClearLowPriorityNeighbors(slot);
+    co_await NextFrame{};
+    Guarded(Grid3By3::UpdateAllSystems);
+    Guarded([&] { RestoreSlots(saved); });
+    for (const auto& tool : system.errorCorrectionGraphicalUpdatesSystems) {
+        Guarded([&] { tool->OnSlotsListUpdated_UpdateGraphics(saved); });
+        co_await NextFrame{};
+    }
+}
+
+// The tools take a whole town for one edit, and add links that the town never had. The file knows better.
+void TownReplay::RestoreSlots(const GraphicsUpdates& saved) const {
+    for (const SmallGridData& slot : record.Serializable().smallGridDataList)
+        if (!saved.Contains(slot.coords)) Grid3By3::RemoveData(slot.coords);
+    for (const auto& [slot, info] : saved) Grid3By3::AddData(slot, info.slotData);
+    Grid3By3::SlotChangeInfoDict.Clear();
+    Grid3By3::UpdateAllSystems();
+}
+
+Routine TownReplay::LoadProps() {
+    for (const PlaceablePropData& prop : file.placeablePropDataList) {
+        if (!Check(prop, "prop")) continue;
+        Guarded([&] { PlaceProp(prop); });
+        co_await NextFrame{};
+    }
+    UpdateLoadedDataCount();
+}
+
+void TownReplay::PlaceProp(const PlaceablePropData& prop) {
+    SmallPropPlacementSystem& props = *SmallPropPlacementSystem::Instance;
+    props.SetSelectedPropFromList(prop.index);
+    // Turned directly, since the rotate button would also turn the player's next prop.
+    SmallPropGraphicalPiece& piece = *props.SelectedProp();
+    for (int turn = 0; turn < LevelEditorComponent::GetNormalizedRotation(prop.yRotation) / 90; ++turn) piece.Rotate();
+    record.AddPlaceablePropData(prop);
+    props.PlaceSelectedProp(prop.position, prop.occupiedSlotsList, prop.yPositionOffset);
+}
+
+Routine TownReplay::LoadGrass() {
+    for (const GrassData& grass : file.grassDataList) {
+        if (!Check(grass, "plant")) continue;
+        SmallVegetationAddonSystem::Instance->ReplaceRandomGrassWithSpecific(grass.index, grass.name, grass.coords,
+                                                                             grass.position, grass.rotation, grass.scale);
+        record.AddGrassData(grass);
+    }
+    co_await NextFrame{};
+    UpdateLoadedDataCount();
+}
+
+Routine TownReplay::LoadCharacters() {
+    for (const CharacterData& person : file.characterDataList) {
+        if (!Check(person, "person")) continue;
+        AIManager::Instance->ReplacedRandomCharacterWithSpecific(person.index, person.initialCoords, person.position,
+                                                                 person.rotation);
+        co_await NextFrame{};
+    }
+    UpdateLoadedDataCount();
+}
+
+void TownReplay::UpdateLoadedDataCount(std::size_t steps) {
+    currentLoadedData += steps;
+    const double progress = static_cast<double>(currentLoadedData) / static_cast<double>(totalDataLoadCount);
+    if (LoadingScreen::Instance) LoadingScreen::Instance->UpdateLoadingProgress(static_cast<float>(progress));
+}
+
+}  // namespace hamletry

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/time/routine.h"
+#include "persistence/save_data.h"
+#include "world/grids/slot_batch.h"
+
+namespace hamletry {
+
+class SaveLoadSystem;
+
+/// Rebuilds a saved town in six stages, through the operations that the player's tools use. A stage ends when it has
+/// walked its list, whatever its records did; one that cannot be used is skipped and logged. The world record follows
+/// what is really built, so it matches the town afterwards however odd the file was.
+class TownReplay {
+public:
+    TownReplay(SaveLoadSystem& system, SaveData& record, SaveDataSerializable file);
+
+    /// The replay outlives the routine.
+    Routine Run();
+
+private:
+    Routine LoadLargeGrid();
+    Routine LoadWalls();
+    Routine LoadSmallGrid();
+    Routine LoadProps();
+    Routine LoadGrass();
+    Routine LoadCharacters();
+
+    void RestoreSlots(const GraphicsUpdates& saved) const;
+    void PlaceProp(const PlaceablePropData& prop);
+    void UpdateLoadedDataCount(std::size_t steps = 1);
+
+    SaveLoadSystem& system;
+    SaveData& record;
+    const SaveDataSerializable file;
+    const std::size_t totalDataLoadCount;
+    std::size_t currentLoadedData = 0;
+};
+
+}  // namespace hamletry
