@@ -19,15 +19,15 @@ namespace {
 struct End {
     SlotKinds next;
     Model model;
-    bool standsOnFloor = false;
+    std::optional<Vec3> floorSlot;  ///< Where a foot is in people's way.
 };
 
 Template ColumnPiece(const End& foot, const Model& shaft, const End& head) {
     const SlotLegend legend({{'F', foot.next}, {'H', head.next}});
     const auto pattern = legend.Levels({.above = {"? ? ?", "? H ?", "? ? ?"}, .below = {"? ? ?", "? F ?", "? ? ?"}});
-    const auto build = [mesh = (foot.model + shaft + head.model).Build(), blocks = foot.standsOnFloor](Object& piece) {
+    const auto build = [mesh = (foot.model + shaft + head.model).Build(), floorSlot = foot.floorSlot](Object& piece) {
         Show(piece, mesh, 0);
-        if (blocks) AddObstacle(piece, Vec3(0));
+        if (floorSlot) AddObstacle(piece, *floorSlot);
     };
     return Piece("Column", build, pattern, {.allowMirror = false, .overrideRotation = 0});
 }
@@ -35,8 +35,8 @@ Template ColumnPiece(const End& foot, const Model& shaft, const End& head) {
 SlotTablePtr ColumnTable(const ColumnParts& parts) {
     const End feet[] = {{{Column}},
                         {{Stairs}, parts.shaft.At(Axis::Down)},
-                        {{AnyRoad}, (parts.base + parts.shaft).At(Axis::Down), true},
-                        {{Ignore}, parts.base, true}};
+                        {{AnyRoad}, (parts.base + parts.shaft).At(Axis::Down), Axis::Down},
+                        {{Ignore}, parts.base, Vec3(0)}};
     const End heads[] = {{{Column, Stairs}}, {{Ignore}, parts.capital}};
     std::vector<Template> pieces;
     for (const End& foot : feet)

@@ -38,12 +38,12 @@ Model Gate(Paint posts, Paint leaves) {
 }  // namespace
 
 FenceParts TimberFence() {
-    const Model brace = Beam({-0.44f, 0.16f, Line}, {0.44f, 0.56f, Line}, {0.05f, 0.07f}, Palette::Wood);
+    const Model brace = Beam({-0.44f, 0.16f, Line}, {0.44f, 0.56f, Line}, {0.05f, 0.07f}, Palette::PaleWood);
     const Model cross = (brace + brace.Mirrored().At({0, 0, -0.012f})).Without([](Vec3 center, Vec3 normal) {
         return std::abs(center.x) > 0.4f || normal.y < -0.5f;
     });
-    return {.railing = HalfPosts(0.72f, Palette::Timber) + Rail(0.56f, {0.12f, 0.09f}, Palette::Wood) +
-                       Rail(0.1f, {0.09f, 0.07f}, Palette::Wood) + cross,
+    return {.railing = HalfPosts(0.72f, Palette::Timber) + Rail(0.56f, {0.12f, 0.09f}, Palette::PaleWood) +
+                       Rail(0.1f, {0.09f, 0.07f}, Palette::PaleWood) + cross,
             .gate = Gate(Palette::Timber, Palette::Green),
             .cornerPost = CornerPost(Palette::Timber)};
 }
@@ -54,7 +54,7 @@ FenceParts Balustrade() {
     return {.railing = HalfPosts(0.7f, Palette::PaleStone) + Rail(0.55f, {0.14f, 0.1f}, Palette::PaleStone) +
                        Rail(0, {0.14f, 0.1f}, Palette::PaleStone) +
                        baluster.Repeated(3, {0.24f, 0, 0}).At({-0.24f, 0, Line}),
-            .gate = Gate(Palette::PaleStone, Palette::Iron),
+            .gate = Gate(Palette::PaleStone, Palette::Blue.Shaded(0.85f)),
             .cornerPost = CornerPost(Palette::PaleStone)};
 }
 

@@ -144,8 +144,10 @@ Template DoubleRoofPiece(const RoofStyle& style) {
         return Template(name, Roof(WardrobeOf(JunctionLooks(joined, style)), {2, 2}));
     };
     const std::vector<GraphicsInfo> graphics{
-        Turning(Cross_Piece, junction("Wide roof crossing", {true, true, true, true}), {}),
-        Turning(Full_Piece, junction("Lone wide roof", {}), {}),
+        {.grpahicsType = Cross_Piece,
+         .graphicsTemplate = junction("Wide roof crossing", {true, true, true, true}),
+         .randomlyRotate = true},
+        {Full_Piece, junction("Lone wide roof", {})},
         Turning(T_Piece, junction("Wide roof fork", {true, true, true, false}), {Forward, Right, Back}),
         Turning(L_Piece, junction("Wide roof bend", {true, true, false, false}), {Forward, Right}),
         Turning(Mid_Piece, {"Straight wide roof", Roof(WardrobeOf(MidLooks(style)), {2, 1})}, {Forward, Back}),

@@ -108,7 +108,8 @@ struct Quarter {
         return front == RoofEdge::Joined && cornerRise > 0 ? TileEdge() + Wall() : Model();
     }
 
-    Model Build() const { return Tiles() + Hip() + FrontEdge() + Flipped().FrontEdge().Mirrored({1, 0, -1}); }
+    Model WeatheredTiles() const { return Tiles().Gradient(0, 0.88f, 3, 1.14f); }
+    Model Build() const { return WeatheredTiles() + Hip() + FrontEdge() + Flipped().FrontEdge().Mirrored({1, 0, -1}); }
 };
 
 Model Ridge(const RoofPlan& plan, int edge, const RoofStyle& style) {

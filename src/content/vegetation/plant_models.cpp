@@ -7,7 +7,7 @@
 namespace hamletry {
 namespace {
 
-constexpr Color Root = Color::Hex(0x739F48), Tip = Color::Hex(0xB4D068);
+constexpr Color Root = Color::Hex(0x4C7F3C), Tip = Color::Hex(0x9FC65A);
 
 /// One triangle with two sides. It is lit like the turf it grows from, which keeps a meadow calm.
 Model Blade(float width, Vec3 tip, Color tipColor = Tip) {
@@ -21,8 +21,8 @@ Model Tuft(int blades, float height, RandomStream& random) {
     Model tuft;
     const float turn = random.Range(0.f, 360.f);
     for (int i = 0; i < blades; ++i) {
-        const Vec3 tip = Vec3(0.15f, 1, 0.45f) * height * random.Range(0.7f, 1.f);
-        tuft += Blade(0.07f + height * 0.14f, tip).At({0, 0, 0.03f}).Turned(turn + 360.f * i / blades);
+        const Vec3 tip = Vec3(0.15f, 1, 0.55f) * height * random.Range(0.7f, 1.f);
+        tuft += Blade(0.09f + height * 0.2f, tip).At({0, 0, 0.03f}).Turned(turn + 360.f * i / blades);
     }
     return tuft;
 }
@@ -32,7 +32,7 @@ Model Strewn(int count, int seed, const std::function<Model(RandomStream&)>& pla
     RandomStream random(seed);
     Model all;
     for (int i = 0; i < count; ++i) {
-        const float distance = random.Range(0.12f, 0.32f);
+        const float distance = random.Range(0.1f, 0.26f);
         const float angle = 360.f * (i + random.Range(0.f, 0.6f)) / count;
         all += plant(random).At({0, 0, distance}).Turned(angle);
     }
@@ -47,15 +47,15 @@ Model Grass(int tufts, float height, int seed) {
 
 Model Blossoms(int count, Paint petals, Paint heart, int seed) {
     const Model head =
-        Patch(CircleOutline(0.075f, 5), petals) + Patch(CircleOutline(0.022f, 3), heart).At({0, 0.012f, 0});
-    return Grass(1, 0.22f, seed) + Strewn(count, seed + 1, [&](RandomStream& random) {
+        Patch(CircleOutline(0.088f, 5), petals) + Patch(CircleOutline(0.022f, 3), heart).At({0, 0.012f, 0});
+    return Grass(1, 0.27f, seed) + Strewn(count, seed + 1, [&](RandomStream& random) {
                const Vec3 top(0, random.Range(0.16f, 0.32f), 0.04f);
                return Blade(0.05f, top, Root) + head.Rotated(Vec3(22, 0, 0)).At(top);
            });
 }
 
 Model FlowerSpikes(int count, Paint bloom, int seed) {
-    const Model spike = Lathe({{0, 0}, {0.035f, 0.06f}, {0, 0.3f}}, 3, bloom).Gradient(0, 0.85f, 0.3f, 1.2f);
+    const Model spike = Lathe({{0, 0}, {0.042f, 0.06f}, {0, 0.3f}}, 3, bloom).Gradient(0, 0.85f, 0.3f, 1.2f);
     return Grass(1, 0.28f, seed) + Strewn(count, seed + 1, [&](RandomStream& random) {
                const Vec3 top(0, random.Range(0.14f, 0.27f), 0);
                return (Blade(0.06f, top * 1.3f, Root) + spike.At(top)).Rotated(Vec3(9, 0, 0));
@@ -63,9 +63,9 @@ Model FlowerSpikes(int count, Paint bloom, int seed) {
 }
 
 Model Shrub(int seed) {
-    const Model bush = Blob({0.27f, 0.22f, 0.25f}, Palette::Leaves, 0.2f, seed, 0).At({0.05f, 0.12f, 0});
-    return bush.Without([](Vec3 center, Vec3) { return center.y < 0; }).Gradient(0, 0.8f, 0.35f, 1.2f) +
-           Grass(1, 0.25f, seed);
+    const Model bush = Blob({0.26f, 0.27f, 0.26f}, Palette::Leaves, 0.12f, seed, 0).At({-0.08f, 0.15f, 0}) +
+                       Blob(Vec3(0.18f), Palette::LightLeaves, 0.12f, seed + 1, 0).At({0.17f, 0.07f, 0.08f});
+    return bush.Without([](Vec3 center, Vec3) { return center.y < -0.03f; }).Gradient(0, 0.85f, 0.4f, 1.2f);
 }
 
 }  // namespace hamletry

@@ -37,8 +37,9 @@ struct Flora {
                                     daisies, buttercups, poppies, pinks,     lavender,  lupins};
 
     const VegetationTypeSO lawn{"Lawn", {turf, turf, turf, tuft, tufts}};
-    const VegetationTypeSO meadow{
-        "Meadow", {tallGrass, thinGrass, tallGrass, thinGrass, shrub}, {{&meadow, 5}, {&lawn, 4}, {&lawn, 4}}};
+    const VegetationTypeSO meadow{"Meadow",
+                                  {tallGrass, thinGrass, tallGrass, thinGrass, tufts, tallGrass, shrub},
+                                  {{&meadow, 5}, {&lawn, 4}, {&lawn, 4}}};
     const VegetationTypeSO daisyPatch{"Daisy patch", {daisies, daisies, buttercups}, Spreading(daisyPatch)};
     const VegetationTypeSO poppyPatch{"Poppy patch", {poppies, poppies, pinks}, Spreading(poppyPatch)};
     const VegetationTypeSO lavenderPatch{"Lavender patch", {lavender, lavender, lupins}, Spreading(lavenderPatch)};
