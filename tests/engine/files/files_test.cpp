@@ -1,0 +1,87 @@
+#include "engine/files/files.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/files/preferences.h"
+#include "player/temporary_folder.h"
+
+namespace hamletry {
+namespace {
+
+class DataFolder : public testing::Test {
+protected:
+    DataFolder() { Files::SetDataFolder(folder); }
+
+    TemporaryFolder home;
+    const std::filesystem::path folder = home.path / "not" / "yet";
+};
+
+/// While it lives, no file can grow past 1,000 bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit small{1000, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before;
+};
+
+TEST_F(DataFolder, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
+    const auto file = folder / (std::string(250, 'n') + ".json");
+    const std::string old("old\0town", 8);
+    ASSERT_FALSE(Files::Write(file, old));
+    const std::error_code error = (FullDisk(), Files::Write(file, std::string(5000, 'x')));
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_TRUE(Files::Write(file / "below", "x"));
+    EXPECT_EQ(Files::Read(file), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_FALSE(Files::Read(folder));
+    EXPECT_FALSE(Files::Read(folder / "missing"));
+}
+
+TEST_F(DataFolder, PreferencesSurviveARestart) {
+    Preferences::SetInt("whole", -3);
+    Preferences::SetFloat("part", 0.1f);
+    Preferences::SetString("", "Город \"1\"");
+    Preferences::Save();
+    Preferences::SetInt("whole", 4);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("whole"), -3);
+    EXPECT_EQ(Preferences::GetFloat("part"), 0.1f);
+    EXPECT_EQ(Preferences::GetString(""), "Город \"1\"");
+}
+
+TEST_F(DataFolder, DamagedPreferencesReadAsDefaults) {
+    const std::string cases[] = {
+        "",
+        R"({"i": 1, "f": 2, "s": "cut sho)",
+        "[1, 2]",
+        "\xff\xfe",
+        R"({"i": "one", "f": null, "s": 3})",
+        R"({"i": 99999999999, "f": 1e300, "s": {}})",
+        R"({"i": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 50));
+        ASSERT_FALSE(Files::Write(folder / "preferences", text));
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("i", 7), 7);
+        EXPECT_EQ(Preferences::GetFloat("f", 7), 7);
+        EXPECT_EQ(Preferences::GetString("s", "seven"), "seven");
+        Preferences::SetInt("i", 1);
+        Preferences::Save();
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt("i"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace hamletry
