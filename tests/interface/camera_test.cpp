@@ -24,7 +24,7 @@ protected:
         player.Wait(2);
     }
 
-    const Vec3 quayCenter{49.5f, 3, 49.5f};
+    const Vec3 quayCenter{49.5f, 1.5f, 49.5f};
 };
 
 TEST_F(Cameras, TheViewFollowsTheTownAndShowsAllOfIt) {

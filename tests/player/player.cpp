@@ -1,7 +1,6 @@
 #include "player/player.h"
 
 #include <chrono>
-#include <cstdlib>
 
 #include "content/scenes/scenes.h"
 #include "engine/core/log.h"
@@ -21,15 +20,6 @@
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "hamletry-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("No temporary folder could be made.");
-    return name;
-}
-
-}  // namespace
 
 Vec3 Player::Spot::Point() const {
     Vec3 offset = Vec3(face) / 2.f;
@@ -39,7 +29,7 @@ Vec3 Player::Spot::Point() const {
 }
 
 Player::Player(std::optional<std::filesystem::path> dataFolder) {
-    if (!dataFolder) dataFolder = temporaryFolder = MakeTemporaryFolder();
+    if (!dataFolder) dataFolder = temporaryFolder.emplace().path;
     Files::SetDataFolder(*dataFolder);
     Log::printFrom = Log::Level::Error;
     logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
@@ -53,8 +43,6 @@ Player::Player(std::optional<std::filesystem::path> dataFolder) {
 
 Player::~Player() {
     Scene::Close();
-    std::error_code ignored;
-    if (temporaryFolder) std::filesystem::remove_all(*temporaryFolder, ignored);
 }
 
 void Player::OpenNewTown() {

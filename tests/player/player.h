@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "player/temporary_folder.h"
 
 namespace hamletry {
 
@@ -75,7 +76,7 @@ private:
 
     void PoseCamera() const;
 
-    std::optional<std::filesystem::path> temporaryFolder;
+    std::optional<TemporaryFolder> temporaryFolder;
     std::optional<Pose> heldPose;
     Pose cameraRest;
     Ref<Object> heldCamera;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 
 namespace hamletry {
@@ -12,6 +13,7 @@ namespace hamletry {
 SceneTest::SceneTest() {
     Log::printFrom = Log::Level::Error;
     Random = RandomStream(1);
+    InputFeed::Reset();
     logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error) errors.push_back(line);
     });

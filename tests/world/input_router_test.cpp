@@ -38,7 +38,7 @@ protected:
         int count = 0;
         for (int x = 12; x <= 20; ++x)
             for (int z = 12; z <= 20; ++z)
-                count += Grid3By3::CompareSlotData(SlotData::AnyRoad, Grid3By3::GetData({3 * x + 1, 3, 3 * z + 1}));
+                count += Grid3By3::Holds({3 * x + 1, 3, 3 * z + 1}, SlotData::AnyRoad);
         return count;
     }
 
@@ -55,11 +55,12 @@ protected:
     /// A button that covers the middle of the screen.
     Button& AddButton() {
         Object& canvas = Object::Create("Test canvas");
+        canvas.Add<UIRect>();
         canvas.Add<Canvas>(1000);
         if (!EventSystem::Current()) canvas.Add<EventSystem>();
         Object& object = canvas.AddChild("Button");
-        object.Add<UIRect>(Box{.size = {200, 200}});
-        object.Add<UIImage>();
+        object.Add<UIRect>().size = {200, 200};
+        object.Add<UIImage>().raycastTarget = true;
         return object.Add<Button>();
     }
 

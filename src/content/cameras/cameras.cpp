@@ -16,11 +16,11 @@
 namespace hamletry {
 namespace {
 
-constexpr float Nearest = 9, Farthest = 190, FirstDistance = 52;
+constexpr float Nearest = 9, Farthest = 190, FirstDistance = 58;
 constexpr float WheelNotches = 13;
-const Vec3 FirstAngles{32, 35, 0};
-/// The pivot runs between the low corners of tiles; the camera looks at their tops.
-const Vec3 Focus{1.5f, 3, 1.5f};
+const Vec3 FirstAngles{34, 35, 0};
+/// The pivot runs between the low corners of tiles; the camera looks at their middles.
+const Vec3 Focus{1.5f};
 
 LayerMask Ground() { return Layers::Mask(Layers::Named("camera ground")); }
 
@@ -68,7 +68,7 @@ void AddZooming(Object& slider) {
     zoom.zoomStep = 10 / WheelNotches;
     zoom.zoomSmoothness = 0.18f;
     zoom.pinchZoomSpeedMultiplier = 0.005f;
-    zoom.multiTargetMaxZoom = 260;
+    zoom.multiTargetMaxZoom = 220;
     zoom.multiTargetZoomLimiter = 140;
 }
 

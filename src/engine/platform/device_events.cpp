@@ -59,6 +59,9 @@ void DeviceEvents::Report(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION: return ReportMotion(event.motion);
         case SDL_MOUSEBUTTONDOWN:
+            // Not every system lets a program warp the pointer; a click lands where the player sees it.
+            if (!SDL_GetRelativeMouseMode()) InputFeed::MoveMouseTo(PixelAt({event.button.x, event.button.y}));
+            [[fallthrough]];
         case SDL_MOUSEBUTTONUP: return ReportButton(MouseButtons, event.button.button, event.button.state);
         case SDL_MOUSEWHEEL: return InputFeed::TurnWheel(event.wheel.preciseY);
         case SDL_KEYDOWN:
@@ -82,7 +85,7 @@ void DeviceEvents::ReportMotion(const SDL_MouseMotionEvent& motion) {
     // A warp comes back as a motion, which the player did not make.
     if (warpedTo == Int2(motion.x, motion.y)) return;
     warpedTo.reset();
-    InputFeed::MoveMouseTo(Vec2(motion.x + 0.5f, PointSize().y - motion.y - 0.5f) * density);
+    InputFeed::MoveMouseTo(PixelAt({motion.x, motion.y}));
 }
 
 void DeviceEvents::ReportFinger(const SDL_TouchFingerEvent& finger) const {
@@ -106,6 +109,10 @@ void DeviceEvents::WarpTo(Vec2 pixel) {
     const Vec2 size = PointSize(), point = pixel * size / PixelSize();
     warpedTo = glm::clamp(Vec2(point.x, size.y - point.y), Vec2(0), size - 1.f);
     SDL_WarpMouseInWindow(&window, warpedTo->x, warpedTo->y);
+}
+
+Vec2 DeviceEvents::PixelAt(Int2 point) const {
+    return Vec2(point.x + 0.5f, PointSize().y - point.y - 0.5f) * PixelSize() / PointSize();
 }
 
 Vec2 DeviceEvents::PixelSize() const {

@@ -21,6 +21,7 @@ private:
     void ReportMotion(const SDL_MouseMotionEvent& motion);
     void ReportFinger(const SDL_TouchFingerEvent& finger) const;
     void WarpTo(Vec2 pixel);
+    Vec2 PixelAt(Int2 point) const;
     Vec2 PixelSize() const;
     /// The size in the system's units, of which a high-density screen has fewer than pixels.
     Vec2 PointSize() const;

@@ -59,10 +59,10 @@ TEST_F(Audio, ALongClipPlaysWithoutAGapAndFollowsPitchAndVolume) {
 }
 
 TEST_F(Audio, ALoopEndsWithItsSourceWhileAOneShotRingsOut) {
-    source.clip = Tone(0.1f);
+    source.clip = Tone(1);
     source.loop = true;
     source.Play();
-    EXPECT_NEAR(Listen(2).waves, 882, 2);
+    EXPECT_NEAR(Listen(3).waves, 3 * 441, 2);
     source.PlayOneShot(Tone(0.5f));
     source.Owner().Destroy();
     EXPECT_NEAR(Listen(1).waves, 220, 4);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -35,7 +36,7 @@ private:
 };
 
 TEST_F(DataFolder, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
-    const auto file = folder / (std::string(250, 'n') + ".json");
+    const auto file = folder / fmt::format("{:n<250}.json", "long");
     const std::string old("old\0town", 8);
     ASSERT_FALSE(Files::Write(file, old));
     const std::error_code error = (FullDisk(), Files::Write(file, std::string(5000, 'x')));
