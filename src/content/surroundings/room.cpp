@@ -28,17 +28,17 @@ float Blurred(Vec2 center, Vec2 halfSize, Vec2 at, float blur = 2.2f) {
 }
 
 Color WithWindow(Color color, const Mood& mood, float bearing, Vec2 at) {
-    const Vec2 offset = OffsetFrom({bearing, 10}, at);
+    const Vec2 offset = OffsetFrom({bearing, 1}, at);
     if (std::abs(offset.x) > 40) return color;
-    color = color.Mixed(mood.window, 0.3f * Blurred({bearing, 6}, {26, 26}, at, 13));
-    color = color.Mixed(mood.window, 0.22f * Blurred({bearing, -29}, {15, 6}, at, 3.5f));
+    color = color.Mixed(mood.window, 0.3f * Blurred({bearing, -2}, {26, 26}, at, 13));
+    color = color.Mixed(mood.window, 0.22f * Blurred({bearing, -35}, {15, 6}, at, 3.5f));
     color = color.Mixed(mood.window, Blurred({7.5f, 9}, {6.6f, 8}, glm::abs(offset), 1.5f));
     const Color folds = mood.curtain.Shaded(1 + 0.07f * std::sin(offset.x * 1.5f));
-    return color.Mixed(folds, Blurred({20, 0}, {5, 24}, {std::abs(offset.x), offset.y}));
+    return color.Mixed(folds, Blurred({20, -2}, {5, 24}, {std::abs(offset.x), offset.y}));
 }
 
 Color WithBookcase(Color color, const Mood& mood, float bearing, Vec2 at) {
-    const float inside = Blurred({bearing, 2}, {16, 19}, at);
+    const float inside = Blurred({bearing, -4}, {16, 22}, at);
     if (inside == 0) return color;
     const Vec2 place(at.x / 360, (at.y + 90) / 180);
     const Color spines =
@@ -51,7 +51,7 @@ Color WithBookcase(Color color, const Mood& mood, float bearing, Vec2 at) {
 Color WithGarland(Color color, const Mood& mood, Vec2 at) {
     constexpr float Spacing = 6;
     const float bearing = std::round(at.x / Spacing) * Spacing;
-    const float height = 1 - 8 * std::abs(std::sin(glm::radians(bearing * 3)));
+    const float height = -5 - 8 * std::abs(std::sin(glm::radians(bearing * 3)));
     const float away = glm::distance(at, {bearing, height});
     const float disc = 0.75f * (1 - glm::smoothstep(0.2f, 1.5f, away)) + 0.25f * (1 - glm::smoothstep(0.f, 3.f, away));
     return color.Mixed(mood.bulb, disc * mood.bulb.a);
@@ -61,7 +61,7 @@ ImagePtr Panorama(const Mood& mood) {
     return PaintImage({720, 360}, [mood](Vec2 place) {
         const Vec2 at(place.x * 360, place.y * 180 - 90);
         const Color floor = mood.floor.Shaded(0.75f + 0.25f * glm::smoothstep(-70.f, -20.f, at.y));
-        Color color = floor.Mixed(mood.wall, glm::smoothstep(-21.f, -14.f, at.y));
+        Color color = floor.Mixed(mood.wall, glm::smoothstep(-28.f, -22.f, at.y));
         if (std::abs(at.y) > 46) return color;
         for (const float bearing : {22.f, 148.f, 262.f}) color = WithWindow(color, mood, bearing, at);
         for (const float bearing : {82.f, 205.f, 322.f}) color = WithBookcase(color, mood, bearing, at);
@@ -72,9 +72,9 @@ ImagePtr Panorama(const Mood& mood) {
 const Sky& DaySky() {
     static const Sky sky{.color = Color::Hex(0xE2EEF0),
                          .panorama = Panorama(Afternoon),
-                         .fillFromAbove = Color::Hex(0xACB8D2),
-                         .fillFromBelow = Color::Hex(0xAA9A8E),
-                         .sunTint = Color::Hex(0xFFE6BE)};
+                         .fillFromAbove = Color::Hex(0xAAB6D2),
+                         .fillFromBelow = Color::Hex(0xB0A09A),
+                         .sunTint = Color::Hex(0xFFDFAC)};
     return sky;
 }
 
@@ -83,14 +83,14 @@ const Sky& NightSky() {
                          .panorama = Panorama(Midnight),
                          .fillFromAbove = Color::Hex(0x3C508E),
                          .fillFromBelow = Color::Hex(0x303868),
-                         .pallor = 0.42f,
+                         .pallor = 0.36f,
                          .sunTint = Color::Hex(0xA4C0FF)};
     return sky;
 }
 
 }  // namespace
 
-Quat SunRotation() { return Euler({43, -34, 0}); }
+Quat SunRotation() { return Euler({40, -30, 0}); }
 
 DayNightCycleManager& AddDayAndNight() {
     Object& object = Object::Create("Sun").SetRotation(SunRotation());
@@ -103,8 +103,8 @@ DayNightCycleManager& AddDayAndNight() {
     cycle.sceneLightMain = sun;
     cycle.daySkybox = DaySky();
     cycle.nightSkybox = NightSky();
-    cycle.dayIntencity = 0.82f;
-    cycle.nightIntencity = 0.17f;
+    cycle.dayIntencity = 1.05f;
+    cycle.nightIntencity = 0.24f;
     return cycle;
 }
 

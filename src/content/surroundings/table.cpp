@@ -59,7 +59,7 @@ TableStyle Finish(std::string name, std::uint32_t base, const ImagePtr& texture,
 
 std::vector<TableStyle> MakeStyles() {
     const ImagePtr wood = PaintImage({256, 1024}, Wood);
-    return {Finish("Oak", 0xD2AC84, wood, 0xB99774), Finish("Walnut", 0x8C634A, wood, 0x7B5741),
+    return {Finish("Oak", 0xC8A884, wood, 0xB99774), Finish("Walnut", 0x8C634A, wood, 0x7B5741),
             Finish("Sage paint", 0xAFC2A8, PaintImage({128, 512}, PaintedBoards), 0x9DAF97),
             Finish("Marble", 0xE6E2DC, PaintImage({512, 256}, Marble), 0xDEDAD4),
             Finish("Gingham", 0xF0E6D6, PaintImage({512, 256}, Gingham), 0xD08478)};

@@ -69,7 +69,7 @@ std::vector<Model> Things() {
             Paintbrush(Palette::Red, Palette::Terracotta).Turned(70).At({-32, 0, 68}),
             Paintbrush(Palette::Blue, Palette::Turf).Turned(82).At({-33, 0, 73}),
             PottedPlant().At({-82, 0, 20}),
-            Book({16, 2, 22}, Palette::Yellow).Turned(75).At({12, 0, -80})};
+            Book({16, 3, 22}, Color::Hex(0x8C5A6E)).Turned(75).At({12, 0, -80})};
 }
 
 /// They stand too far apart for the sun's shadow map, so their shadows are painted on the table: a soft blot over

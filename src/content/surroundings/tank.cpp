@@ -12,7 +12,7 @@ namespace hamletry {
 namespace {
 
 constexpr float WaterDepth = 1.5f, SmallestTank = 30, Retraction = 0.04f;
-constexpr float GlassThickness = 0.22f, GlassCornerReach = 0.14f;
+constexpr float GlassThickness = 0.3f, GlassCornerReach = 0.14f;
 constexpr float JointHalfWidth = 0.5f;
 
 constexpr Color Teal = Color::Hex(0x4FB3BF);
@@ -84,7 +84,7 @@ SimpleMeshGenerator& AddWater(Vec3 floorCenter) {
         .shading = Material::Shading::Water, .baseColor = Teal.WithAlpha(0.6f), .texture = Ripples()};
     water._waterSidesMaterial = {.shading = Material::Shading::Water, .baseColor = Teal.Shaded(0.88f).WithAlpha(0.62f)};
     water._waterFloorMaterial = {.shading = Material::Shading::Scenery, .baseColor = Color::Hex(0xE3D6A8)};
-    SceneLighting::deepWater = Color::Hex(0x2A97AE, 0.66f);
+    SceneLighting::deepWater = Color::Hex(0x1492B4, 0.72f);
     object.Add<WaterController>();
     return water;
 }

@@ -24,7 +24,7 @@ namespace {
 using Kind = gl::Target::Kind;
 
 /// How far fine triangles are drawn at a detail bias of 1.
-constexpr float DetailDistance = 160;
+constexpr float DetailDistance = 140;
 
 bool IsSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -49,7 +49,7 @@ View ViewOf(const Camera& camera, Int2 targetSize) {
     const Vec2 size(targetSize);
     view.region = gl::Region::Covering({camera.viewport.position * size, camera.viewport.size * size});
     view.layers = camera.cullingMask;
-    view.detailDistance = DetailDistance * std::max(QualitySettings::lodBias, 0.25f);
+    view.fineDistance = DetailDistance * std::max(QualitySettings::lodBias, 0.25f);
     return view;
 }
 
@@ -131,7 +131,7 @@ private:
     }
 
     const bool multisampling;
-    gl::TextureCache textures;
+    gl::TextureCache textures{multisampling};
     Sprites sprites;
     SunShadows shadows;
     Painter painter{textures};

@@ -18,13 +18,17 @@ Texture UploadFlat(Image image) {
     return texture;
 }
 
-Texture UploadTiled(std::span<const Image> layers) {
+Texture UploadTiled(std::span<const Image> layers, bool fineFiltering) {
     const Int3 size(layers[0].width, layers[0].height, layers.size());
     Texture texture(GL_TEXTURE_2D_ARRAY, GL_RGBA8, size, GL_REPEAT, true);
     for (int z = 0; z < size.z; ++z)
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, z, size.x, size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                         layers[z].pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    if (!fineFiltering) return texture;
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_ANISOTROPY_EXT, 8);
     return texture;
 }
 
@@ -57,13 +61,14 @@ const Texture& TextureCache::Flat(const ImagePtr& image) {
 
 const Texture& TextureCache::Tiled(const ImagePtr& image) {
     Entry& entry = tiled[image];
-    if (entry.revision != image->revision) entry = {UploadTiled(std::array{Painted(*image)}), image->revision};
+    if (entry.revision != image->revision)
+        entry = {UploadTiled(std::array{Painted(*image)}, fineFiltering), image->revision};
     return entry.texture;
 }
 
 const Texture& TextureCache::Tiled(const std::shared_ptr<const PatternSet>& patterns) {
     Entry& entry = tiled[patterns];
-    if (entry.revision < 0) entry = {UploadTiled(patterns->paintLayers()), 0};
+    if (entry.revision < 0) entry = {UploadTiled(patterns->paintLayers(), fineFiltering), 0};
     return entry.texture;
 }
 

@@ -26,6 +26,9 @@ private:
 /// Uploads images when they are first drawn, and keeps them for as long as anyone else does.
 class TextureCache {
 public:
+    /// With `fineFiltering`, tiled textures stay sharp at a slant, which only a graphics card does quickly.
+    explicit TextureCache(bool fineFiltering) : fineFiltering(fineFiltering) {}
+
     /// A plain texture that does not repeat, with its alpha multiplied in.
     const Texture& Flat(const ImagePtr& image);
     /// An array of repeating layers.
@@ -41,6 +44,7 @@ private:
     };
     using Entries = std::map<std::weak_ptr<const void>, Entry, std::owner_less<>>;
 
+    bool fineFiltering;
     Entries flat, tiled;
 };
 

@@ -5,7 +5,7 @@
 namespace hamletry {
 namespace {
 
-constexpr int HaloRows = 180;
+constexpr int SmallRows = 180;
 
 constexpr const char* PlainCopy = R"(
 uniform sampler2D source;
@@ -13,7 +13,7 @@ void main() { pixel = vec4(texture(source, uv).rgb, 1.0); }
 )";
 
 constexpr const char* Polishing = R"(
-uniform sampler2D source, halo;
+uniform sampler2D source, defocused, halo;
 uniform vec4 texel;
 
 // Single texels of one channel cost a software renderer a fifth of a filtered look-up.
@@ -50,22 +50,34 @@ vec2 LeanAcrossEdge() {
 }
 
 void main() {
-    vec3 color = texture(source, SMOOTH_EDGES ? uv + LeanAcrossEdge() * texel.xy : uv).rgb;
-    if (HALOS) color += (1.0 - color) * texture(halo, uv).rgb * vec3(0.8, 0.62, 0.4);
+    vec4 scene = texture(source, SMOOTH_EDGES ? uv + LeanAcrossEdge() * texel.xy : uv), soft = texture(defocused, uv);
+    vec3 color = mix(scene.rgb, soft.rgb / max(soft.a, 0.01), clamp(min(1.0 - 2.0 * scene.a, soft.a * 5.0 - 0.3), 0.0, 1.0));
+    if (HALOS) color += (1.0 - color) * texture(halo, uv).rgb * vec3(0.9, 0.66, 0.4);
     vec2 fromCenter = uv - 0.5;
     float edge = dot(fromCenter, fromCenter);
-    pixel = vec4(color * (1.0 - edge * (0.12 + edge) * vec3(0.7, 0.76, 0.72)), 1.0);
+    pixel = vec4(color * (1.0 - edge * (0.1 + edge) * vec3(0.56, 0.64, 0.62)), 1.0);
 }
 )";
 
-constexpr const char* GatherGlow = R"(
+/// Shrinks the scene, weighting each pixel by `SHARE` of its alpha, so that the rest does not bleed into the result.
+constexpr const char* Gather = R"(
 uniform sampler2D source;
 uniform vec4 texel;
-vec3 Glow(float x, float y) {
-    vec4 color = texture(source, uv + vec2(x, y) * texel.xy);
-    return color.rgb * color.a;
+vec4 Share(float x, float y) {
+    vec4 color = texelFetch(source, ivec2((uv + vec2(x, y) * texel.xy) * texel.zw), 0);
+    return vec4(color.rgb, 1.0) * max(SHARE(color.a), 0.0);
 }
-void main() { pixel = vec4((Glow(-0.25, -0.25) + Glow(0.25, -0.25) + Glow(-0.25, 0.25) + Glow(0.25, 0.25)) * 0.6, 1.0); }
+void main() {
+    pixel = (Share(-0.375, -0.125) + Share(0.125, -0.375) + Share(0.375, 0.125) + Share(-0.125, 0.375) +
+             Share(-0.375, 0.375) + Share(0.375, -0.375) + Share(-0.125, -0.125) + Share(0.125, 0.125)) / 8.0;
+}
+)";
+
+constexpr const char* Soften = R"(
+uniform sampler2D source;
+uniform vec4 texel;
+vec4 At(float x, float y) { return texture(source, uv + vec2(x, y) * texel.xy); }
+void main() { pixel = (At(-0.4, -0.4) + At(0.4, -0.4) + At(-0.4, 0.4) + At(0.4, 0.4)) / 4.0; }
 )";
 
 constexpr const char* Blur = R"(
@@ -94,24 +106,28 @@ Vec2 TexelOf(const gl::Target& target) { return 1.f / Vec2(target.Size()); }
 
 Finishing::Finishing(bool smoothEdges)
     : copy(FullViewShader(PlainCopy)),
-      polish(PolishingShader(smoothEdges, false)),
-      polishWithHalos(PolishingShader(smoothEdges, true), {"source", "halo"}),
-      gather(FullViewShader(GatherGlow)),
+      polish(PolishingShader(smoothEdges, false), {"source", "defocused"}),
+      polishWithHalos(PolishingShader(smoothEdges, true), {"source", "defocused", "halo"}),
+      gatherDistant("#define SHARE(a) min(4.0 - 8.0 * a, 1.0)\n" + FullViewShader(Gather)),
+      gatherGlow("#define SHARE(a) (5.6 * a - 2.85)\n" + FullViewShader(Gather)),
+      soften(FullViewShader(Soften)),
       blur(FullViewShader(Blur)) {}
 
 void Finishing::Copy(const gl::Target& scene, const gl::Target& screen) const { Run(copy, scene, screen, {}); }
 
 void Finishing::Polish(const gl::Target& scene, const gl::Target& screen, bool halos) {
-    if (halos) SpreadHalos(scene);
+    for (gl::Target* target : {&defocused, &halo, &scratch}) target->Resize(scene.Size() * SmallRows / scene.Size().y);
+    const Vec2 texel = TexelOf(scratch);
+    Run(gatherDistant, scene, scratch, texel);
+    Run(soften, scratch, defocused, texel);
+    defocused.Texels().Bind(1);
+    if (halos) {
+        Run(gatherGlow, scene, halo, texel);
+        Run(blur, halo, scratch, texel * Vec2(1, 0));
+        Run(blur, scratch, halo, texel * Vec2(0, 1));
+        halo.Texels().Bind(2);
+    }
     Run(halos ? polishWithHalos : polish, scene, screen, TexelOf(scene));
-}
-
-void Finishing::SpreadHalos(const gl::Target& scene) {
-    for (gl::Target* target : {&halo, &halfBlurred}) target->Resize(scene.Size() * HaloRows / scene.Size().y);
-    Run(gather, scene, halo, TexelOf(halo));
-    Run(blur, halo, halfBlurred, TexelOf(halo) * Vec2(1, 0));
-    Run(blur, halfBlurred, halo, TexelOf(halo) * Vec2(0, 1));
-    halo.Texels().Bind(1);
 }
 
 }  // namespace hamletry

@@ -15,6 +15,9 @@ namespace {
 
 using Pass = Style::Pass;
 
+/// Neither a halo nor a blur: see `Finishing`.
+constexpr float PlainAlpha = 0.5f;
+
 constexpr const char* Panorama = R"(
 uniform mat4 clipToWorld;
 uniform vec4 eye;
@@ -75,7 +78,8 @@ bool Painter::Paint(const View& view, std::span<Batch* const> batches, const Ill
     glDepthMask(GL_FALSE);
     if (light.sky.panorama && !light.cutOut) PaintPanorama(view, light.sky.panorama);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, light.cutOut ? GL_ONE : GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendColor(0, 0, 0, light.cutOut ? 1 : PlainAlpha);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     PaintBatches({startOf(Pass::Water), startOf(Pass::Highlight)});
     PaintHighlights({startOf(Pass::Highlight), seen.end()});
     return std::ranges::any_of(solids, &Batch::Glows);
@@ -145,7 +149,7 @@ unsigned Painter::FeaturesOf(const Style& style) const {
     const unsigned paint = style.texture ? Textured : style.patterns ? Patterned : 0u;
     switch (style.pass) {
         case Pass::Opaque: return paint | (availableFeatures & ~Mirroring);
-        case Pass::Scenery: return paint | (availableFeatures & Shadowed);
+        case Pass::Scenery: return Scenery | paint | (availableFeatures & Shadowed);
         case Pass::Water: return Blended | Water | availableFeatures;
         case Pass::Blended: return Blended | paint | (availableFeatures & InField);
         case Pass::Glass: return Blended | Glass;

@@ -3,8 +3,8 @@
 namespace hamletry {
 namespace {
 
-constexpr std::array FeatureNames{"TEXTURED", "PATTERNED", "SHADOWED", "IN_FIELD", "BLENDED",
-                                  "WATER",    "MIRRORING", "GLASS",    "HIGHLIGHT"};
+constexpr std::array FeatureNames{"TEXTURED", "PATTERNED", "SHADOWED", "IN_FIELD",  "BLENDED",
+                                  "WATER",    "MIRRORING", "GLASS",    "HIGHLIGHT", "SCENERY"};
 
 constexpr const char* Shared = R"(
 layout(std140) uniform View {
@@ -40,7 +40,9 @@ void main() {
     paintAndShine = vec4(paint, normalAndShine.w);
     vec3 lifted = position + normal * (2.0 * toSunAndShadowTexel.w);
     shadowAndSun = vec4((worldToShadow * vec4(lifted, 1.0)).xyz, dot(normal, toSunAndShadowTexel.xyz));
-    fieldAndUp = vec4((position + normal * 0.8 - fieldOrigin.xyz) * fieldScale.xyz, normal.y * 0.5 + 0.5);
+    // Water looks for its shore under the surface, where bridges do not count.
+    float reach = WATER == 1 ? -0.3 : 0.8;
+    fieldAndUp = vec4((position + normal * reach - fieldOrigin.xyz) * fieldScale.xyz, normal.y * 0.5 + 0.5);
 #if WATER || GLASS
     toEye = eyeAndTime.xyz - position;
     facing = normal;
@@ -65,7 +67,7 @@ float Sunlit(vec2 offset) {
 }
 
 float SoftlySunlit() {
-    if (IN_FIELD == 0) return Sunlit(vec2(0.0));
+    if (SCENERY == 1) return Sunlit(vec2(0.0));
     return (Sunlit(vec2(-1.1, -0.5)) + Sunlit(vec2(1.0, -0.7)) + Sunlit(vec2(0.1, 1.2))) / 3.0;
 }
 
@@ -90,6 +92,16 @@ constexpr const char* SolidStage = R"(
 #if !WATER && !GLASS
 uniform vec4 opacity;
 
+// As in a photograph of a miniature, scenery goes out of focus away from the water.
+float Defocus() {
+#if SCENERY
+    vec2 place = fieldAndUp.xz / fieldScale.xz + fieldOrigin.xz;
+    return clamp(distance(place, clamp(place, waterMin.xz, waterMax.xz)) * 0.03 - 0.2, 0.0, 1.0);
+#else
+    return 0.0;
+#endif
+}
+
 void main() {
     vec4 color = tint;
 #if TEXTURED
@@ -111,7 +123,7 @@ void main() {
     vec3 light = mix(fillBelow.rgb, fillAbove.rgb, fieldAndUp.w) * open + sunAndCreases.rgb * sun + around.rgb;
 #if !BLENDED
     color.rgb = mix(color.rgb, deepWater.rgb, clamp(color.a * 0.45, 0.0, deepWater.a));
-    color.a = max(paintAndShine.w, skyAndCoverage.a);
+    color.a = max(0.5 + 0.5 * (max(paintAndShine.w, 0.0) - Defocus()), skyAndCoverage.a);
 #endif
     pixel = vec4(Shoulder(color.rgb * mix(sqrt(light), vec3(1.15), abs(paintAndShine.w))), color.a);
 #endif
@@ -136,11 +148,14 @@ void main() {
     vec3 normal = normalize(facing + vec3(ripples.x, 0.0, ripples.y) * 0.3 * level);
     vec3 view = normalize(toEye);
     float sun = Sunlit(ripples.xy * 6.0) * 0.65 + 0.35;
-    vec3 light = sqrt(fillAbove.rgb + sunAndCreases.rgb * (sun * (0.62 + 0.5 * dot(normal - facing, toSunAndShadowTexel.xyz))) + around.rgb);
+    // The warm sun would turn teal water green.
+    vec3 sunlight = mix(sunAndCreases.rgb, sunAndCreases.ggg, 0.6);
+    float sunward = 0.62 + 0.5 * dot(normal - facing, toSunAndShadowTexel.xyz);
+    vec3 light = sqrt(fillAbove.rgb + sunlight * (sun * sunward) + around.rgb);
 
-    // The sea bed alone does not crowd the water; the ponds' beds do, so they have no shore.
+    // A pond is crowded by its own bed all over, so only the sea has a shore.
     float onSea = step(abs(eyeAndTime.y - toEye.y - waterMax.y), 0.05) * level;
-    float shore = clamp(around.a * 3.4 - 0.08, 0.0, 1.0) * onSea;
+    float shore = clamp(around.a * 3.35, 0.0, 1.0) * onSea;
     float lap = shore + ripples.z * 0.16 + 0.04 * sin(eyeAndTime.w * 1.3 + ripples.z * 5.0);
     float foam = 0.85 * smoothstep(0.74, 0.82, lap) + 0.45 * (1.0 - smoothstep(0.0, 0.05, abs(lap - 0.5)));
     float net = smoothstep(0.75, 1.35, ripples.w) * (0.08 + 0.2 * level) * sun;
@@ -153,7 +168,7 @@ void main() {
 #if MIRRORING
     vec4 mirrored = texture(mirror, (gl_FragCoord.xy - viewport.xy) * viewport.zw + ripples.xy * 0.014);
     float strength = (0.36 + 0.6 * gloss) * onSea * (1.0 - 0.7 * shore);
-    color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.85, 1.02, 1.05) * strength;
+    color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.9, 1.08, 1.12) * strength;
 #endif
     float glint = smoothstep(0.9955, 0.9985, dot(normal, normalize(view + toSunAndShadowTexel.xyz)));
     color += sqrt(sunAndCreases.rgb) * (glint * sun * level * 0.35);

@@ -14,7 +14,7 @@ struct ViewUniforms {
     Vec4 sunAndCreases;  ///< The sun's light; 1 when creases and shores are drawn.
     Vec4 fillAbove;      ///< And the sky's pallor.
     Vec4 fillBelow;
-    Vec4 skyAndCoverage;  ///< The sky's colour; 1 when solid pixels get an alpha of 1 in place of their halo.
+    Vec4 skyAndCoverage;  ///< The sky's colour; 1 when solid pixels get an alpha of 1 in place of their halo or blur.
     Vec4 fieldOrigin, fieldScale;
     Vec4 waterMin, waterMax, deepWater;
     Vec4 viewport;  ///< Its corner, and one over its size.
@@ -32,6 +32,7 @@ enum : unsigned {
     Mirroring = 1 << 6,
     Glass = 1 << 7,
     Highlight = 1 << 8,
+    Scenery = 1 << 9,
 };
 }
 

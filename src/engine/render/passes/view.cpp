@@ -23,7 +23,8 @@ bool View::Sees(const Batch& batch) const {
     const Bounds& bounds = batch.GetBounds();
     const Vec3 facing = batch.key.facing;
     if (!(layers & Layers::Mask(batch.key.style.layer))) return false;
-    if (batch.key.fine && DistanceTo(bounds) >= detailDistance) return false;
+    if (batch.key.grain == Batch::Grain::Medium && DistanceTo(bounds) >= mediumDistance) return false;
+    if (batch.key.grain == Batch::Grain::Fine && DistanceTo(bounds) >= fineDistance) return false;
     return glm::dot(facing, Vec3(eye) - FarthestAlong(bounds, -facing) * eye.w) >= 0 && Sees(bounds);
 }
 

@@ -19,7 +19,7 @@ public:
     Vec4 eye;
     gl::Region region;  ///< The pixels of the target that it fills.
     LayerMask layers = Layers::All;
-    float detailDistance = 1e9;  ///< Fine triangles are left out beyond it.
+    float mediumDistance = 1e9, fineDistance = 1e9;  ///< Triangles of these grains are left out beyond them.
 
     /// False when none of the batch can show.
     bool Sees(const Batch& batch) const;

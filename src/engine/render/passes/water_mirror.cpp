@@ -24,7 +24,8 @@ const gl::Texture* WaterMirror::Draw(Painter& painter, const View& view, std::sp
     target.Resize(view.region.size / 2);
     mirrored.region.size = target.Size();
     mirrored.layers = view.layers;
-    mirrored.detailDistance = 0;
+    mirrored.mediumDistance = view.fineDistance * 0.45f;
+    mirrored.fineDistance = 0;
 
     std::vector<Batch*> solids;
     std::ranges::copy_if(batches, std::back_inserter(solids), [](Batch* batch) {

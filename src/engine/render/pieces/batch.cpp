@@ -18,7 +18,7 @@ void DescribeAttribute(GLuint location, GLint components, GLenum type, std::size
 
 bool Batch::Key::operator<(const Key& other) const {
     const auto tie = [](const Key& key) {
-        return std::tie(key.region.x, key.region.y, key.facing.x, key.facing.y, key.facing.z, key.fine, key.style);
+        return std::tie(key.region.x, key.region.y, key.facing.x, key.facing.y, key.facing.z, key.grain, key.style);
     };
     return tie(*this) < tie(other);
 }

@@ -17,12 +17,15 @@ class Batch {
 public:
     using Handle = std::list<Span>::iterator;
 
+    /// How large triangles are. The finer, the less they are missed from afar or in a reflection.
+    enum class Grain { Coarse, Medium, Fine };
+
     /// What the triangles have in common, and by which a view may skip them all.
     struct Key {
         Style style;
         Int2 region{0};
-        Int3 facing{0};     ///< The axis that all of them look along, or zero.
-        bool fine = false;  ///< Too small to be missed from afar or in a reflection.
+        Int3 facing{0};  ///< The axis that all of them look along, or zero.
+        Grain grain = Grain::Coarse;
 
         bool operator<(const Key& other) const;
     };

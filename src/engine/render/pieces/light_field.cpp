@@ -125,7 +125,7 @@ std::vector<LightField::Lamp> LightField::LiveLamps() {
     std::vector<Lamp> live;
     for (const Light* light : Light::Live())
         if (light->type == Light::Type::Point && light->range > 0 && light->intensity > 0)
-            live.push_back({light->Owner().Position(), Linear(light->color) * light->intensity, light->range});
+            live.push_back({light, light->Owner().Position(), Linear(light->color) * light->intensity, light->range});
     return live;
 }
 
@@ -135,10 +135,10 @@ void LightField::RefreshLamps() {
     Cells stale;
     auto unmatched = lamps.begin();
     for (const Lamp& old : before) {
-        if (unmatched != lamps.end() && *unmatched == old)
-            ++unmatched;
-        else
-            stale.Include(Cells::Around(old));
+        const Lamp* now = unmatched != lamps.end() && unmatched->source == old.source ? &*unmatched++ : nullptr;
+        if (now && *now == old) continue;
+        stale.Include(Cells::Around(old));
+        if (now) stale.Include(Cells::Around(*now));
     }
     for (const Lamp& lamp : std::span(unmatched, lamps.end())) stale.Include(Cells::Around(lamp));
     if (stale = stale.Within(Inner); !stale.IsEmpty()) Relight(stale);

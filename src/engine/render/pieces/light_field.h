@@ -8,6 +8,8 @@
 
 namespace hamletry {
 
+class Light;
+
 /// A volume of one-unit cells that holds the light of all lamps (rgb) and how crowded each place is with still
 /// surfaces (alpha). One look-up gives a pixel its lamp light, its darkened crease and its distance from the shore,
 /// however many lamps and pieces there are. Only the cells around a change are worked out again.
@@ -38,6 +40,7 @@ public:
 
 private:
     struct Lamp {
+        const Light* source;  ///< Only to tell it from the others.
         Vec3 position, color;
         float range;
 

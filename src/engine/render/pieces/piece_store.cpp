@@ -10,7 +10,7 @@ namespace hamletry {
 namespace {
 
 constexpr float RegionSize = 32;
-constexpr float FineArea = 0.03f;
+constexpr float FineArea = 0.03f, MediumArea = 0.35f;
 /// How long a piece must stand still to be merged. One that keeps stirring, like a person or a door, waits longer.
 constexpr double SettlingTime = 0.2, RestlessSettlingTime = 10;
 /// How long the creases of a removed piece wait for the piece that may be growing in its place.
@@ -30,10 +30,10 @@ Batch::Key KeyOf(const MeshRenderer& renderer, std::size_t part) {
     return KeyOf(renderer.GetMaterials()[part], renderer.Owner());
 }
 
-/// The triangles of a piece that look the same way and are of the same fineness.
+/// The triangles of a piece that look the same way and are of the same grain.
 struct Group {
     Int3 facing;
-    bool fine;
+    Batch::Grain grain;
     Geometry geometry;
     std::vector<std::uint32_t> newIndexOf;
 
@@ -48,17 +48,18 @@ struct Group {
 };
 
 /// Sorts triangles so that a view can skip those that look away from it without the graphics card touching them.
-std::vector<Group> SortIntoGroups(const Geometry& source) {
+std::vector<Group> SortIntoGroups(const Geometry& source, bool thoroughly) {
+    using enum Batch::Grain;
     std::vector<Group> groups;
     for (std::size_t i = 0; i < source.indices.size(); i += 3) {
         const auto corner = [&](int k) { return source.vertices[source.indices[i + k]].position; };
         const Vec3 cross = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
         const float area = glm::length(cross) / 2;
         if (!(area > 0)) continue;
-        const Int3 facing = cross * (0.5005f / area);
-        const bool fine = area < FineArea;
-        auto group = std::ranges::find_if(groups, [&](auto& g) { return g.facing == facing && g.fine == fine; });
-        if (group == groups.end()) group = groups.insert(group, {facing, fine});
+        const Int3 facing = thoroughly ? Int3(cross * (0.5005f / area)) : Int3(0);
+        const Batch::Grain grain = area < FineArea ? Fine : area < MediumArea && thoroughly ? Medium : Coarse;
+        auto group = std::ranges::find_if(groups, [&](auto& g) { return g.facing == facing && g.grain == grain; });
+        if (group == groups.end()) group = groups.insert(group, {facing, grain});
         for (int k = 0; k < 3; ++k) group->Take(source, source.indices[i + k]);
     }
     return groups;
@@ -142,10 +143,12 @@ void PieceStore::Merge(Piece& piece) {
 
 void PieceStore::MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry) {
     const auto add = [&](Batch& batch, const Geometry& part) { piece.spans.emplace_back(&batch, batch.Add(part)); };
-    if (!key.style.castsShadows) return add(BatchFor(still, key), geometry);
-    for (const Group& group : SortIntoGroups(geometry))
-        add(BatchFor(still, {key.style, key.region, group.facing, group.fine}), group.geometry);
-    field.Add(geometry, piece.footprint);
+    if (key.style.pass > Style::Pass::Scenery) return add(BatchFor(still, key), geometry);
+    // What casts no shadow is neither mirrored nor plentiful enough to be worth more calls.
+    for (const Group& group : SortIntoGroups(geometry, key.style.castsShadows))
+        add(BatchFor(still, {key.style, key.region, group.facing, group.grain}), group.geometry);
+    if (!key.style.castsShadows) return;
+    if (key.style.pass == Style::Pass::Opaque) field.Add(geometry, piece.footprint);
     const Bounds bounds = geometry.CalculateBounds();
     piece.casterBounds = Union(piece.casterBounds.value_or(bounds), bounds);
 }
@@ -173,8 +176,11 @@ void PieceStore::GatherMoving() {
         for (std::size_t part = 0; part < PartCount(renderer); ++part)
             Bake(renderer, part, renderer.Owner().LocalToWorld(), gathered[KeyOf(renderer, part)]);
     }
-    for (const SkinnedMeshRenderer* figure : SkinnedMeshRenderer::Live())
-        Bake(*figure, gathered[KeyOf(figure->material, figure->Owner())]);
+    for (const SkinnedMeshRenderer* figure : SkinnedMeshRenderer::Live()) {
+        Batch::Key key = KeyOf(figure->material, figure->Owner());
+        key.grain = Batch::Grain::Medium;
+        Bake(*figure, gathered[key]);
+    }
     std::erase_if(gathered, [](const auto& entry) { return entry.second.indices.empty(); });
     std::erase_if(moving, [this](const auto& entry) { return !gathered.contains(entry.first); });
     for (const auto& [key, geometry] : gathered) BatchFor(moving, key).Replace(geometry);
