@@ -10,10 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
-#include "player/photographer.h"
+#include "engine/text/localization.h"
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
+#include "player/photographer.h"
 #include "state/prefs_manager.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
@@ -37,12 +39,20 @@ Player::Player(std::optional<std::filesystem::path> dataFolder) {
     });
     Random = RandomStream(1);
     DeviceManager::BuildDevice = DeviceManager::Device::PC;
+    Screen::size = {1280, 720};
+    Localization::Select(0);
     InputFeed::Reset();
     RegisterScenes();
 }
 
 Player::~Player() {
     Scene::Close();
+}
+
+void Player::OpenMainMenu() {
+    Scene::Load(0);
+    Scene::ChangeIfAsked();
+    Step();
 }
 
 void Player::OpenNewTown() {

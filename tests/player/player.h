@@ -33,6 +33,7 @@ public:
     explicit Player(std::optional<std::filesystem::path> dataFolder = {});
     ~Player();
 
+    void OpenMainMenu();
     void OpenNewTown();
     /// What the menus do. A refusal is no error; `Load` returns when the loading screen has gone.
     void Save(const std::string& name);

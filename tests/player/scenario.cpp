@@ -4,13 +4,13 @@
 
 #include "engine/core/random.h"
 #include "engine/files/files.h"
-#include "interface/day_night/day_night_cycle_manager.h"
-#include "placement/props/small_prop_placement_system.h"
+#include "engine/input/input_feed.h"
+#include "engine/ui/ui_rect.h"
+#include "player/buttons.h"
 #include "player/markers.h"
 #include "player/people.h"
 #include "player/photographer.h"
 #include "player/report.h"
-#include "player/tools.h"
 #include "player/words.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
@@ -50,9 +50,14 @@ void View(Player& player, Words& words) {
     player.RestPointer();
 }
 
-void ShowCycle(Player& player, DayNightCycleManager::Cycle cycle) {
-    DayNightCycleManager::Instance->SetCycle(cycle);
-    player.Wait(0.25f);
+void PressWidget(Player& player, Words& words) {
+    Press(words.Rest());
+    player.Wait(1.1f);
+}
+
+void PointAtWidget(Player& player, Words& words) {
+    InputFeed::MoveMouseTo(Widget(words.Rest()).Get<UIRect>()->ScreenRect().Center());
+    player.Wait(0.3f);
 }
 
 void WriteReport(Player& player, Words& words) {
@@ -64,11 +69,12 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"seed", Seed},
     {"device", Device},
     {"new", [](Player& player, Words&) { player.OpenNewTown(); }},
-    {"save", [](Player& player, Words& words) { player.Save(words.Rest()); }},
+    {"menu", [](Player& player, Words&) { player.OpenMainMenu(); }},
+    {"save", SaveTown},
     {"load", [](Player& player, Words& words) { player.Load(words.Rest()); }},
     {"tool", ChooseTool},
     {"mode", ChooseMode},
-    {"rotate", [](Player&, Words&) { SmallPropPlacementSystem::Instance->RotateSmallProp(); }},
+    {"rotate", RotateProp},
     {"click", [](Player& player, Words& words) { player.Click(ReadSpot(words)); }},
     {"rightclick", [](Player& player, Words& words) { player.Click(ReadSpot(words), Player::Button::Right); }},
     {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},
@@ -77,8 +83,14 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},
     {"pick", [](Player& player, Words& words) { PickCharacter(player, words.Integer()); }},
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
-    {"day", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Day); }},
-    {"night", [](Player& player, Words&) { ShowCycle(player, DayNightCycleManager::Cycle::Night); }},
+    {"day", ShowDay},
+    {"night", ShowNight},
+    {"press", PressWidget},
+    {"point", PointAtWidget},
+    {"screen",
+     [](Player&, Words& words) {
+         Screen::size = Int2{words.Integer(), words.Integer()};
+     }},
     {"view", View},
     {"screenshot", [](Player& player, Words& words) { player.GetPhotographer().SaveScreenshot(words.Rest()); }},
     {"report", WriteReport},

@@ -1,4 +1,5 @@
 #include "content/cameras/cameras.h"
+#include "content/interface/game_interface.h"
 #include "content/scenes/scenes.h"
 #include "content/surroundings/surroundings.h"
 #include "content/town/global_states.h"
@@ -25,7 +26,7 @@ void BuildGameScene() {
     editorInput.mainCamera = BuildCameras();
     AddSurroundings();
 
-    // +interface
+    AddGameInterface();
 
     AddSaving(town);
 }

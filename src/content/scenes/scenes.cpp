@@ -4,8 +4,6 @@
 
 namespace hamletry {
 
-void RegisterScenes() {
-    Scene::Register({[] {}, BuildGameScene, [] {}});
-}
+void RegisterScenes() { Scene::Register({BuildMainMenuScene, BuildGameScene, BuildCreditsScene}); }
 
 }  // namespace hamletry

@@ -48,7 +48,7 @@ Color Gingham(Vec2 at) {
         .Shaded(0.97f + 0.025f * SeamlessNoise(at, {200, 200}, 1));
 }
 
-TableStyle Finish(std::string name, std::uint32_t base, const ImagePtr& texture, std::uint32_t swatch) {
+TableStyle Finish(Text name, std::uint32_t base, const ImagePtr& texture, std::uint32_t swatch) {
     return {std::move(name),
             Color::Hex(swatch),
             {.shading = Material::Shading::Scenery,
@@ -59,10 +59,10 @@ TableStyle Finish(std::string name, std::uint32_t base, const ImagePtr& texture,
 
 std::vector<TableStyle> MakeStyles() {
     const ImagePtr wood = PaintImage({256, 1024}, Wood);
-    return {Finish("Oak", 0xC8A884, wood, 0xB99774), Finish("Walnut", 0x8C634A, wood, 0x7B5741),
-            Finish("Sage paint", 0xAFC2A8, PaintImage({128, 512}, PaintedBoards), 0x9DAF97),
-            Finish("Marble", 0xE6E2DC, PaintImage({512, 256}, Marble), 0xDEDAD4),
-            Finish("Gingham", 0xF0E6D6, PaintImage({512, 256}, Gingham), 0xD08478)};
+    return {Finish(Tr("Oak"), 0xC8A884, wood, 0xB99774), Finish(Tr("Walnut"), 0x8C634A, wood, 0x7B5741),
+            Finish(Tr("Sage paint"), 0xAFC2A8, PaintImage({128, 512}, PaintedBoards), 0x9DAF97),
+            Finish(Tr("Marble"), 0xE6E2DC, PaintImage({512, 256}, Marble), 0xDEDAD4),
+            Finish(Tr("Gingham"), 0xF0E6D6, PaintImage({512, 256}, Gingham), 0xD08478)};
 }
 
 /// The light falls off toward the rim, which keeps the eye on the town.

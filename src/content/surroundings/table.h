@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
+#include "engine/text/text.h"
 
 namespace hamletry {
 
 struct TableStyle {
-    std::string name;
+    Text name;
     Color swatch;  ///< Stands for it in the interface.
     Material material;
 };

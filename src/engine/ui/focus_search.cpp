@@ -27,9 +27,11 @@ std::optional<float> StepCost(Rect from, Rect to, Int2 direction) {
 std::vector<Selectable*> ReachableWidgets(std::span<const Layout::Element> elements) {
     std::vector<Selectable*> widgets;
     for (const Layout::Element& element : elements) {
-        if (IsBackdrop(element)) widgets.clear();
         auto* widget = element.rect->Owner().Get<Selectable>();
-        if (widget && widget->IsLive() && element.rect->PixelScale() > 0) widgets.push_back(widget);
+        if (IsBackdrop(element))
+            widgets.clear();
+        else if (widget && widget->IsLive() && element.rect->PixelScale() > 0)
+            widgets.push_back(widget);
     }
     return widgets;
 }

@@ -119,7 +119,7 @@ struct Layout::Node {
 
     /// Where a child's lower left corner lies when only its anchor places it.
     Vec2 AnchoredCorner(const Node& child, Vec2 inset) const {
-        const Box& box = *child.rect;
+        const UIBox& box = *child.rect;
         return inset + (size - 2.f * inset) * box.anchor - child.size * box.pivot.value_or(box.anchor);
     }
 

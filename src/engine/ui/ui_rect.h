@@ -27,7 +27,7 @@ enum class Flow {
 
 /// What a designer says about a rectangle. Lengths are in canvas units, and y points up. A rectangle never outgrows
 /// the room that its parent has, unless it floats or the parent scrolls.
-struct Box {
+struct UIBox {
     Vec2 size{Fit, Fit};
     Vec2 minSize{0};
     Vec2 maxSize{std::numeric_limits<float>::infinity()};
@@ -37,7 +37,7 @@ struct Box {
     Flow flow = Flow::Free;
     Vec2 padding{0};
     float gap = 0;
-    float justify = 0.5f;  ///< Where the children go along the flow when there is room to spare: 0 first, 1 last.
+    float justify = 0.5f;       ///< Where the children go along the flow when there is room to spare: 0 first, 1 last.
     bool floats = false;        ///< Placed at its anchor, outside its parent's flow, padding and fitted size.
     bool overlay = false;       ///< Floats above the rest of its canvas, and is never clipped.
     bool keepOnScreen = false;  ///< Pushed back when it would cross the screen's edge.
@@ -45,10 +45,10 @@ struct Box {
 };
 
 /// Makes its object a rectangle of the interface. The object's local scale shrinks or grows it about its centre.
-class UIRect : public Component, public Box {
+class UIRect : public Component, public UIBox {
 public:
     UIRect() = default;
-    explicit UIRect(const Box& box) : Box(box) {}
+    explicit UIRect(const UIBox& box) : UIBox(box) {}
 
     float opacity = 1;  ///< Fades the rectangle with everything in it.
     float zoom = 1;     ///< A second scale, for feedback that must not disturb the object's own.

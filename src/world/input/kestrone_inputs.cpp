@@ -101,6 +101,14 @@ void KestroneInputs::Press::Rest() {
     }
 }
 
+float KestroneInputs::StrokeProgress() const {
+    const auto progress = [](const Press& press) {
+        if (press.gesture == Gesture::Stroke) return 1.f;
+        return press.gesture == Gesture::Waiting && HoldsPaint() ? press.delayCounter / delayBeforeClick : 0.f;
+    };
+    return std::max(progress(left), progress(right));
+}
+
 void KestroneInputs::Press::BecomeDrag() {
     if (gesture == Gesture::Waiting || gesture == Gesture::Hold) gesture = Gesture::Drag;
 }

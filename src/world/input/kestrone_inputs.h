@@ -39,6 +39,9 @@ public:
     bool IsLeftDrag() const { return left.gesture == Gesture::Drag; }
     bool IsRightDrag() const { return right.gesture == Gesture::Drag; }
 
+    /// Rises from 0 to 1 while a held button waits to paint, and stays at 1 while it does.
+    float StrokeProgress() const;
+
     static bool IsTouchOverUI(Vec2 position);
     static bool IsLookModifierHeld();
     static bool IsDeleteModifierHeld();

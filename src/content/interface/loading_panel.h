@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "engine/ui/ui_image.h"
+
+namespace hamletry {
+
+struct LoadingPanel {
+    Object& screen;  ///< Hidden at first; covers everything.
+    UIImage& bar;
+};
+
+LoadingPanel AddLoadingPanel();
+
+}  // namespace hamletry

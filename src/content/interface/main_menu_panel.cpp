@@ -1,0 +1,87 @@
+#include "content/interface/main_menu_panel.h"
+
+#include "content/interface/dialogs.h"
+#include "content/interface/loading_panel.h"
+#include "content/interface/manual_panel.h"
+#include "content/interface/settings_panel.h"
+#include "interface/menus/load_game_button.h"
+#include "interface/menus/load_game_menu.h"
+#include "interface/menus/main_menu_ui.h"
+#include "interface/utilities/aspect_ratio_tracker.h"
+#include "interface/utilities/object_events.h"
+
+namespace hamletry {
+namespace {
+
+using namespace Ui;
+
+void BuildTownEntry(Object& row) {
+    row.Add<UIRect>(UIBox{.size = {Fill, Fit}, .flow = Flow::Row, .gap = 12});
+    auto& entry = row.Add<LoadGameButton>();
+    Button& open = TextButton(row, "Town", Icon::Cottage);
+    RectOf(open).justify = 0;
+    entry.buttonComponent = open;
+    entry.buttonText = open.Owner().Find("Words")->Get<Label>();
+    entry.deleteButton = IconButton(row, Icon::Trash, Tr("Delete"), Anchor::Left);
+}
+
+LoadGameMenu& AddTownList(Object& canvas) {
+    auto& menu = Object::Create("Load menu").Add<LoadGameMenu>();
+    Object& dialog = Dialog(canvas, Tr("Your towns"), 680);
+    menu.loadMenuObj = dialog;
+    menu.loadGameButtonTemplate = Template("Town entry", BuildTownEntry);
+    menu.loadGameButtonsParent = ScrollingList(dialog);
+    menu.backButton = BackButton(dialog);
+
+    const Question question = Ask(canvas, Tr("Delete this town?"), {}, Tr("Delete"));
+    question.no.shortcuts.push_back("Menu");
+    question.dialog.Get<ObjectEvents>()->OnShownEvent.Connect(menu, [&menu, &words = question.consequence] {
+        words.text = Tr("“{}” will be gone for good.", menu.FileToDelete());
+    });
+    menu.deleteSavedFilePopup = question.dialog;
+    menu.deleteSavedFile_YesButton = question.yes;
+    menu.deleteSavedFile_NoButton = question.no;
+    return menu;
+}
+
+Object& AddButtons(Object& canvas, MainMenuUI& menu) {
+    Object& card =
+        Card(canvas, "Main menu", {.size = {470, Fit}, .flow = Flow::Column, .padding = {36, 34}, .gap = 14}, 40);
+    Words(card, "Hamletry", 76).lineHeight = 1.1f;
+    Paragraph(card, Tr("A little town of your own"), Theme::BodySize, Theme::Accent);
+    Group(card, "Gap", {.size = {0, 4}});
+    menu.newGameButton = TextButton(card, Tr("New town"), Icon::Play, Emphasis::Primary);
+    menu.loadGameButton = TextButton(card, Tr("Load a town"), Icon::Folder);
+    menu.settingsButton = TextButton(card, Tr("Settings"), Icon::Settings);
+    menu.manualButton = TextButton(card, Tr("Manual"), Icon::Book);
+    menu.creditsButton = TextButton(card, Tr("Credits"), Icon::Heart);
+    menu.exitButton = TextButton(card, Tr("Exit"), Icon::Exit);
+
+    // Beside the town on a wide screen, and below it on a tall one.
+    canvas.Add<AspectRatioTracker>().onAspectRatioChanged.Connect(card, [&rect = *card.Get<UIRect>()](float aspect) {
+        rect.anchor = aspect > 1 ? Vec2(0.06f * (aspect - 1), 0.5f) : Vec2(0.5f, 0.03f);
+        rect.anchoredPosition.x = aspect > 1 ? 16 : 0;
+    });
+    return card;
+}
+
+}  // namespace
+
+void AddMainMenu() {
+    auto& menu = Object::Create("Main menu logic").Add<MainMenuUI>();
+    const auto goBack = [&menu] { menu.EnableMainMenu(); };
+    Object& canvas = AddCanvas("Menus", Theme::MenuLayer);
+    menu.mainMenuObj = AddButtons(canvas, menu);
+    menu.loadingScreenObj = AddLoadingPanel().screen;
+    menu.manualObj = AddManualPanel(canvas, goBack);
+
+    menu.loadGameMenu = AddTownList(canvas);
+    menu.loadGameMenuObj = menu.loadGameMenu->loadMenuObj;
+    OnClick(*menu.loadGameMenu->backButton, goBack);
+
+    const SettingsMenu& settings = AddSettingsPanel(canvas);
+    menu.settingsMenuObj = settings.settingMenuObj;
+    OnClick(*settings.backButton, goBack);
+}
+
+}  // namespace hamletry

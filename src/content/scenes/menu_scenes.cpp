@@ -1,0 +1,84 @@
+#include "content/interface/credits_panel.h"
+#include "content/interface/interface_core.h"
+#include "content/interface/main_menu_panel.h"
+#include "content/scenes/scenes.h"
+#include "content/scenes/show_town.h"
+#include "content/surroundings/surroundings.h"
+#include "content/town/global_states.h"
+#include "content/town/town.h"
+#include "engine/time/time.h"
+#include "interface/utilities/adjust_transform_by_curve.h"
+#include "interface/utilities/aspect_ratio_tracker.h"
+#include "interface/utilities/orbit_input_controller.h"
+#include "world/input/device_manager.h"
+#include "world/input/gamepad_controls.h"
+
+namespace hamletry {
+namespace {
+
+KestroneInputs& AddControls() {
+    Object& controls = Object::Create("Controls");
+    controls.Add<DeviceManager>();
+    auto& router = controls.Add<KestroneInputs>();
+    router.menuActivation_State = &GlobalStates::MenuOpen;
+    auto& gamepad = controls.Add<GamepadControls>();
+    gamepad.IsMainMenu = true;
+    gamepad.menuActiveState = &GlobalStates::MenuOpen;
+    return router;
+}
+
+/// Sways slowly to and fro, and can be dragged.
+Object& AddOrbit(KestroneInputs& router) {
+    Object& pivot = Object::Create("Orbit").SetLocalPosition(ShowTown::Center);
+    auto& orbit = pivot.Add<OrbitController>();
+    orbit.menuActivation_State = &GlobalStates::MenuOpen;
+    orbit.orbitControllerParameters = {.maximumOrbitHeight = 60,
+                                       .startingOrbitSphereCoordinates = {25, 24},
+                                       .easeToTargetSpeed = 4,
+                                       .inputDeltaScaling = {0.2f, -0.2f}};
+    pivot.SetRotation(Euler({24, 25, 0}));
+    orbit.InvokeRepeating(0, 0.02f, [&orbit] {
+        orbit.ApplyDeltaToOrbitPosition({0.14f * std::cos(Time::Now() / 14), 0});
+    });
+    auto& input = pivot.Add<OrbitInputController>();
+    input.menuActivation_State = &GlobalStates::MenuOpen;
+    input._orbitController = orbit;
+    input._input = router;
+    return pivot;
+}
+
+/// Keeps the town whole and clear of the menu: beside it on a wide screen, above it on a tall one.
+void AddCamera(Object& pivot) {
+    Object& arm = pivot.AddChild("Arm");
+    auto& reach = arm.Add<AdjustTransformByCurve>();
+    reach.scaleCurveActive = true;
+    reach.ScaleCurve = [](float aspect) { return std::max(aspect > 1 ? 1.7f / aspect : 1 / aspect, 1.f); };
+    Object& eye = arm.AddChild("Main camera", {-10, 0, -56});
+    eye.Add<Camera>().fieldOfView = 36;
+    arm.Add<AspectRatioTracker>().onAspectRatioChanged.Connect(reach, [&reach, &eye](float aspect) {
+        reach.parameterChanged(aspect);
+        eye.SetLocalPosition(aspect > 1 ? Vec3(-10, 0, -56) : Vec3(0, -9, -56));
+    });
+}
+
+void AddBackdrop() {
+    KestroneInputs& router = AddControls();
+    BuildTown().root.Add<ShowTown>();
+    AddSurroundings();
+    AddCamera(AddOrbit(router));
+    AddInterfaceCore();
+}
+
+}  // namespace
+
+void BuildMainMenuScene() {
+    AddBackdrop();
+    AddMainMenu();
+}
+
+void BuildCreditsScene() {
+    AddBackdrop();
+    AddCredits();
+}
+
+}  // namespace hamletry

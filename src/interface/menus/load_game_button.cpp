@@ -1,0 +1,32 @@
+#include "interface/menus/load_game_button.h"
+
+#include "interface/menus/load_game_menu.h"
+#include "interface/menus/main_menu_ui.h"
+#include "interface/settings/game_manager.h"
+#include "state/prefs_manager.h"
+
+namespace hamletry {
+
+void LoadGameButton::Init(std::string name, LoadGameMenu& menu) {
+    fileName = std::move(name);
+    loadGameMenu = menu;
+    buttonText->text = fileName;
+}
+
+void LoadGameButton::OnEnable() {
+    Listen(buttonComponent->OnClickEvent, &LoadGameButton::Button_OnClicked);
+    Listen(deleteButton->OnClickEvent, &LoadGameButton::DeleteButton_OnClicked);
+}
+
+void LoadGameButton::Button_OnClicked() {
+    PlayClickSound();
+    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, fileName);
+    MainMenuUI::Instance->PlayGame();
+}
+
+void LoadGameButton::DeleteButton_OnClicked() {
+    PlayClickSound();
+    loadGameMenu->TryDeletingSavedFile(fileName, *this);
+}
+
+}  // namespace hamletry

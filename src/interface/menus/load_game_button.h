@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace hamletry {
+
+class LoadGameMenu;
+
+/// One saved town in the list.
+class LoadGameButton : public Component {
+public:
+    Ref<Label> buttonText;
+    Ref<Button> buttonComponent, deleteButton;
+
+    void Init(std::string name, LoadGameMenu& menu);
+
+private:
+    void OnEnable() override;
+    void Button_OnClicked();
+    void DeleteButton_OnClicked();
+
+    std::string fileName;
+    Ref<LoadGameMenu> loadGameMenu;
+};
+
+}  // namespace hamletry

@@ -1,0 +1,45 @@
+#include "interface/settings/game_manager.h"
+
+#include "engine/core/random.h"
+#include "engine/render/quality_settings.h"
+#include "engine/scene/scene.h"
+
+namespace hamletry {
+
+void GameManager::OnCreate() {
+    Instance = this;
+    audioSource = Owner().Get<AudioSource>();
+    StartRoutine(PlayBackgroundMusic());
+}
+
+void GameManager::OnUpdateSettings() {
+    QualitySettings::shadowDistance = Shadows ? shadowDistance : 0;
+    QualitySettings::depthTexture = DepthTexture;
+    if (postProcessObj) postProcessObj->SetActive(PostProcessing);
+    if (reflectionProbeObj) reflectionProbeObj->SetActive(Refection);
+    QualitySettings::renderScale = RenderScale;
+    audioSource->volume = MusicVolume;
+    if (uiSoundAudioSource) uiSoundAudioSource->volume = SoundVolume;
+    QualitySettings::lodBias = LodDistance;
+}
+
+void GameManager::PlayButtonClickSound() {
+    if (uiSoundAudioSource && buttonClickSound) uiSoundAudioSource->PlayOneShot(buttonClickSound);
+}
+
+void GameManager::LoadScene(int sceneIndex) { Scene::Load(sceneIndex); }
+
+Routine GameManager::PlayBackgroundMusic() {
+    while (!backgroundMusicArray.empty()) {
+        audioSource->clip = Random.Pick(backgroundMusicArray);
+        audioSource->volume = MusicVolume;
+        audioSource->Play();
+        co_await Seconds{audioSource->clip->length};
+    }
+}
+
+void PlayClickSound() {
+    if (GameManager::Instance) GameManager::Instance->PlayButtonClickSound();
+}
+
+}  // namespace hamletry

@@ -1,0 +1,148 @@
+#include "engine/engine.h"
+#include "engine/files/files.h"
+#include "engine/input/input_feed.h"
+#include "interface/menus/gameplay_menu.h"
+#include "persistence/save_load_system.h"
+#include "support/menu_test.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+constexpr std::string_view NameField = "Name your town to save it";
+
+class FirstVisit : public MenuTest, public testing::WithParamInterface<Hands::Device> {
+protected:
+    FirstVisit() {
+        hands.emplace(player, GetParam());
+        if (GetParam() == Hands::Device::Touch) Play("device mobile");
+    }
+
+    void TypeName() {
+        Press({NameField});
+        if (GetParam() != Hands::Device::Mouse)
+            return Press({"абв", "Capitals", "Ё", "Capitals", "л", "к", "к", "Backspace", "и", "Done"});
+        EXPECT_FALSE(FindWidget("Done")) << "someone with a mouse has real keys";
+        InputFeed::Type("Ёлкк");
+        hands->Tap(Key::Backspace);
+        InputFeed::Type("и");
+        player.Step(2);
+    }
+};
+
+TEST_P(FirstVisit, BuildsSavesLoadsAndDeletesATownWithOneDevice) {
+    Play("menu");
+    EXPECT_FALSE(FindWidget("Load a town"));
+    Press({"New town"});
+    hands->ClickTheTown();
+    Press({"large2"});
+    hands->ClickTheTown();
+    ASSERT_EQ(TilePlacementSystem::TileCount(), 2);
+
+    Press({"Menu"});
+    EXPECT_FALSE(FindWidget("Save"));
+    TypeName();
+    Press({"Save"});
+    EXPECT_TRUE(Shows("Your town is saved"));
+    Press({"Keep building"});
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 2) << "no press reached the town";
+
+    Restart();
+    Press({"Load a town"});
+    EXPECT_TRUE(Shows("Ёлки"));
+    Press({"Town"});
+    player.Wait(5);
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 2);
+
+    Press({"Menu"});
+    EXPECT_TRUE(Shows("Ёлки"));
+    Press({"Main menu", "Leave", "New town"});
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
+
+    Press({"Menu", "Main menu", "Leave", "Load a town", "Delete", "Cancel"});
+    EXPECT_TRUE(SaveFiles::Exists("Ёлки"));
+    Press({"Delete", "Delete"});
+    EXPECT_FALSE(SaveFiles::Exists("Ёлки"));
+    EXPECT_FALSE(FindWidget("Town"));
+    Press({"Back"});
+    EXPECT_FALSE(FindWidget("Load a town"));
+    Press({"Credits", "Back", "Exit"});
+    EXPECT_TRUE(std::exchange(Engine::quitRequested, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FirstVisit,
+                         testing::Values(Hands::Device::Mouse, Hands::Device::Gamepad, Hands::Device::Touch),
+                         [](const auto& info) {
+                             return std::array{"Mouse", "Gamepad", "Touch"}[info.index];
+                         });
+
+class PauseMenu : public MenuTest {
+protected:
+    PauseMenu() { Play("new\nfill 16 0 16 16 0 16\nsave Town"); }
+
+    void SaveAs(const std::string& name) {
+        if (!FindWidget(NameField)) Press({"Menu"});
+        GameplayMenu::Instance->saveFileName_InputField->SetValue(name);
+        Press({"Save"});
+    }
+    static std::optional<std::string> FileOf(const std::string& name) {
+        return Files::Read(Files::DataFolder() / (name + ".json"));
+    }
+};
+
+TEST_F(PauseMenu, AsksBeforeReplacingExactlyWhenThatTownExists) {
+    for (const auto& [name, asks] : {std::pair{"Town2", false}, {"Tow", false}, {"Town", true}}) {
+        SaveAs(name);
+        EXPECT_EQ(FindWidget("Replace") != nullptr, asks) << name;
+        EXPECT_EQ(Shows("Your town is saved"), !asks) << name;
+    }
+}
+
+TEST_F(PauseMenu, ForgetsItsQuestionsWhenItCloses) {
+    const auto before = FileOf("Town");
+    Play("fill 17 0 16 17 0 16\nsave Other");
+    SaveAs("Town");
+    hands->Tap(Key::Escape);
+    EXPECT_TRUE(FindWidget("stone"));
+    hands->Tap(Key::Escape);
+    EXPECT_FALSE(FindWidget("stone"));
+    EXPECT_FALSE(FindWidget("Replace"));
+    EXPECT_EQ(FileOf("Town"), before);
+
+    SaveAs("Town");
+    Press({"Replace"});
+    EXPECT_NE(FileOf("Town"), before);
+}
+
+TEST_F(PauseMenu, SaysWhyASaveFailed) {
+    std::filesystem::create_directory(Files::DataFolder() / "Blocked.json");
+    for (const auto& [name, reason] : {std::pair<std::string, const char*>{"../Town", "cannot have this name"},
+                                       {std::string(300, 'n'), "too long"},
+                                       {"Blocked", "could not be written"}}) {
+        SaveAs(name);
+        if (FindWidget("Replace")) Press({"Replace"});
+        EXPECT_TRUE(Shows(reason)) << reason;
+        EXPECT_FALSE(Shows("Your town is saved")) << reason;
+    }
+}
+
+TEST_F(PauseMenu, StaysShutWhileATownLoads) {
+    player.BeginLoading("Town");
+    player.Wait(0.5f);
+    ASSERT_TRUE(Shows("Building your town"));
+    hands->Tap(Key::Escape);
+    player.Wait(5);
+    EXPECT_FALSE(FindWidget("Keep building"));
+    EXPECT_FALSE(Shows("Building your town"));
+}
+
+TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", "{\"largeGridDataList\": [{"));
+    Play("load Town");
+    EXPECT_TRUE(Shows("The file of “Town” is damaged"));
+    Press({"Start a new town", "Menu"});
+    EXPECT_FALSE(Shows("Town"));
+}
+
+}  // namespace
+}  // namespace hamletry

@@ -1,0 +1,103 @@
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/focus_search.h"
+#include "engine/ui/label.h"
+#include "interface/widgets/ui_hint.h"
+#include "support/menu_test.h"
+
+namespace hamletry {
+namespace {
+
+struct Visit {
+    const char* scene;
+    std::vector<std::string_view> presses;
+};
+
+const Visit EveryScreen[] = {
+    {"menu", {}},
+    {"menu", {"Load a town"}},
+    {"menu", {"Load a town", "Delete"}},
+    {"menu", {"Settings"}},
+    {"menu", {"Manual"}},
+    {"menu", {"Manual", "Mouse"}},
+    {"menu", {"Manual", "Gamepad"}},
+    {"menu", {"Manual", "Touch"}},
+    {"menu", {"Credits"}},
+    {"new", {"Table colour", "Split view"}},
+    {"new", {"Doors and windows"}},
+    {"new", {"Paths and bridges"}},
+    {"new", {"Props"}},
+    {"new", {"Hide the buttons"}},
+    {"new", {"Menu"}},
+    {"new", {"Menu", "On-screen keyboard", "абв"}},
+    {"new", {"Menu", "Main menu"}},
+    {"new", {"Menu", "Settings"}},
+    {"new", {"Menu", "Manual"}},
+    {"new\nsave Harbour", {"Menu", "Save"}},
+    {"new\nsave Harbour", {"Menu", "Save", "Replace"}},
+};
+
+class Screens : public MenuTest {
+protected:
+    Screens() { Play("new\nsave Harbour"); }
+
+    std::string Open(const Visit& visit) {
+        Play(visit.scene);
+        std::string path = visit.scene;
+        for (const std::string_view widget : visit.presses) {
+            Press({widget});
+            path += fmt::format(" > {}", widget);
+        }
+        return path;
+    }
+
+    static void ExpectEverythingToFit() {
+        for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll()) {
+            const auto* label = dynamic_cast<const Label*>(graphic);
+            if (!label) continue;
+            const std::string words = label->text.Resolve();
+            EXPECT_TRUE(!label->text.IsTranslated() || Localization::Find(label->text.Source())) << words;
+            EXPECT_GE(label->FittingShare(rect->Size().x), 0.85f) << words;
+            EXPECT_GE(rect->Size().y + 1, label->wraps ? label->PreferredHeight(rect->Size().x) : 0) << words;
+            const bool scrolls = rect->ScreenClip() != Screen::Area();
+            const Rect area = rect->ScreenRect();
+            EXPECT_TRUE(scrolls ||
+                        (Screen::Area().Contains(area.position) && Screen::Area().Contains(area.position + area.size)))
+                << words;
+        }
+    }
+};
+
+TEST_F(Screens, FitEveryTextInEveryLanguageAtEverySize) {
+    for (const Visit& visit : EveryScreen) {
+        Screen::size = {1280, 720};
+        Localization::Select(0);
+        const std::string path = Open(visit);
+        for (const Int2 size : {Int2{1280, 720}, Int2{800, 600}, Int2{720, 1280}, Int2{3840, 2160}}) {
+            Screen::size = size;
+            player.Step();
+            for (int language = 0; language < std::ssize(Localization::Languages()); ++language) {
+                SCOPED_TRACE(fmt::format("{} at {} in language {}", path, size, language));
+                Localization::Select(language);
+                for (UIHint* hint : Scene::Root().GetAllInChildren<UIHint>())
+                    if (hint->IsLive()) hint->OnHoverBegin();
+                ExpectEverythingToFit();
+            }
+        }
+    }
+}
+
+TEST_F(Screens, CanAllBeReachedAndLeftWithAGamepad) {
+    hands.emplace(player, Hands::Device::Gamepad);
+    for (const Visit& visit : EveryScreen) {
+        SCOPED_TRACE(Open(visit));
+        if (Shows("bring the buttons back")) hands->ClickTheTown();
+        for (int presses = 0; presses < 3; ++presses) hands->Tap(PadButton::East);
+        EXPECT_TRUE(FindWidget(Scene::Index() == 1 ? "Day and night" : "New town"));
+    }
+}
+
+}  // namespace
+}  // namespace hamletry

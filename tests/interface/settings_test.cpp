@@ -1,0 +1,108 @@
+#include "engine/render/quality_settings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "interface/settings/game_manager.h"
+#include "interface/settings/settings_menu.h"
+#include "state/prefs_manager.h"
+#include "support/menu_test.h"
+#include "support/scene_test.h"
+
+namespace hamletry {
+namespace {
+
+class SettingsPanel : public MenuTest {
+protected:
+    static Object& ControlOf(std::string_view caption) {
+        return *Scene::Root().GetInChildren<SettingsMenu>()->settingMenuObj->Find(caption)->Find("Control");
+    }
+    /// Clicks a setting's control; a slider in its middle.
+    void Change(std::string_view caption) {
+        Object& control = ControlOf(caption);
+        control.name = "Changing";
+        Press({"Changing"});
+        control.name = "Control";
+    }
+};
+
+TEST_F(SettingsPanel, EverySettingTakesEffectAndSurvivesARestart) {
+    const std::pair<const char*, std::function<float()>> settings[] = {
+        {"Shadows", [] { return QualitySettings::shadowDistance; }},
+        {"Reflections", [] { return QualitySettings::reflections; }},
+        {"Shores and creases", [] { return QualitySettings::depthTexture; }},
+        {"Smoothing and glow", [] { return QualitySettings::postProcessing; }},
+        {"Resolution", [] { return QualitySettings::renderScale; }},
+        {"Detail distance", [] { return QualitySettings::lodBias; }},
+        {"Music", [] { return GameManager::Instance->Owner().Get<AudioSource>()->volume; }},
+        {"Effects", [] { return GameManager::Instance->uiSoundAudioSource->volume; }},
+        {"Panning speed", [] { return Settings::CameraMoveSensitivity; }},
+        {"Turning speed", [] { return Settings::CameraRotateSensitivity; }},
+        {"Cursor speed", [] { return Settings::CursorSensitivity; }},
+        {"Invert left and right", [] { return Settings::CameraInvertX; }},
+        {"Invert up and down", [] { return Settings::CameraInvertY; }},
+        {"Show the painting bar", [] { return Settings::ShowSpeedPaintBar; }},
+    };
+    const auto values = [&settings] {
+        std::vector<float> all;
+        for (const auto& [caption, read] : settings) all.push_back(read());
+        return all;
+    };
+    hands.emplace(player, Hands::Device::Gamepad);
+    Play("menu");
+    Press({"Settings"});
+    for (std::size_t i = 0; i < std::size(settings); ++i) {
+        std::vector<float> expected = values();
+        Change(settings[i].first);
+        if (ControlOf(settings[i].first).Get<Slider>()) hands->Tap(PadButton::Left);
+        EXPECT_NE(std::exchange(expected[i], settings[i].second()), settings[i].second()) << settings[i].first;
+        EXPECT_EQ(values(), expected) << settings[i].first << " changes nothing else";
+    }
+    const std::vector<float> chosen = values();
+    Restart();
+    Press({"New town"});
+    EXPECT_EQ(values(), chosen);
+}
+
+TEST_F(SettingsPanel, MakesSenseOfOddPreferences) {
+    PrefsManager::SetInt("FirstRun", 2);
+    PrefsManager::SetFloat(PrefsManager::SoundVolume_PrefName, 0.1f);
+    PrefsManager::SetInt(PrefsManager::SelectedLanguageIndex_PrefName, 4);
+    Play("menu");
+    EXPECT_EQ(Settings::SoundVolume, 0.8f) << "anything but 1 is a first run";
+    EXPECT_TRUE(Shows("New town"));
+
+    PrefsManager::SetFloat(PrefsManager::RenderScale_PrefName, 900);
+    PrefsManager::SetFloat(PrefsManager::CursorSensitivity_PrefName, -3);
+    Restart();
+    EXPECT_EQ(QualitySettings::renderScale, 1.5f);
+    EXPECT_EQ(Settings::CursorSensitivity, 0.5f);
+}
+
+TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {
+    Play("menu");
+    Press({"Settings", "Language"});
+    EXPECT_TRUE(Shows("Ajustes"));
+    Restart();
+    EXPECT_TRUE(Shows("Nuevo pueblo"));
+    EXPECT_EQ(Scene::Root().Find("Languages")->Children().front()->GetInChildren<Label>()->text.Resolve(), "Español");
+}
+
+using Music = SceneTest;
+
+TEST_F(Music, PlaysOneTrackAfterAnotherOrElseIsSilent) {
+    for (const auto& [tracks, starts] : {std::pair{0, 0}, {1, 3}}) {
+        int started = 0;
+        const auto counting = AudioSource::OnPlayedEvent.Subscribe([&](auto&, auto&) { ++started; });
+        Scene::Open([count = tracks] {
+            Object& object = Object::Create("Manager");
+            object.Add<AudioSource>();
+            object.Add<GameManager>().backgroundMusicArray.assign(count,
+                                                                  std::make_shared<AudioClip>(AudioClip{"Tune", 2}));
+        });
+        Wait(5);
+        PlayClickSound();
+        EXPECT_EQ(started, starts);
+    }
+}
+
+}  // namespace
+}  // namespace hamletry
