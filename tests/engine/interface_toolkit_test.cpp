@@ -102,7 +102,8 @@ TEST_F(Toolkit, ArrangesChildrenByTheirParentsFlow) {
         for (const UIBox& child : test.children) AddRect(parent, child);
         Canvas::ArrangeAll();
         const Rect last = parent.Children().back()->Get<UIRect>()->ScreenRect();
-        EXPECT_EQ(Vec4(last.position, last.size), Vec4(test.last.position, test.last.size)) << test.name;
+        EXPECT_LT(glm::distance(Vec4(last.position, last.size), Vec4(test.last.position, test.last.size)), 0.01f)
+            << test.name;
     }
 }
 

@@ -70,11 +70,13 @@ TEST_P(FirstVisit, BuildsSavesLoadsAndDeletesATownWithOneDevice) {
     EXPECT_TRUE(std::exchange(Engine::quitRequested, false));
 }
 
+std::string DeviceName(const testing::TestParamInfo<Hands::Device>& info) {
+    return std::array{"Mouse", "Gamepad", "Touch"}[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, FirstVisit,
                          testing::Values(Hands::Device::Mouse, Hands::Device::Gamepad, Hands::Device::Touch),
-                         [](const auto& info) {
-                             return std::array{"Mouse", "Gamepad", "Touch"}[info.index];
-                         });
+                         DeviceName);
 
 class PauseMenu : public MenuTest {
 protected:

@@ -93,6 +93,7 @@ ToggleObjects& AddKeyboard(InputField& field) {
 
     const UIBox box{.size = {860, Fit}, .anchor = Anchor::Bottom, .padding = {14, 18}, .keepOnScreen = true};
     Object& card = Card(canvas, "Keys", box);
+    card.Get<UIImage>()->color = Theme::Groove.Shaded(0.9f);
     card.Add<KeyboardDragHandler>();
     auto& keyboard = card.Add<KeyboardScript>();
     keyboard.TextField = field;

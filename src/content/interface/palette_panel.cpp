@@ -104,8 +104,6 @@ private:
     Object& AddUnfolding(const Text& name, Sprite picture) {
         Object& button = mainBar.AddChild(name.Source());
         DressAsTile(button, std::move(picture), name);
-        Glyph(button, Icon::Unfold, 22, Theme::FadedInk,
-              {.anchor = Anchor::TopRight, .anchoredPosition = {-3, -1}, .floats = true});
         palette._mainButtons.emplace_back(button);
         OnClick(*button.Get<Button>(), [&singleTools = singleTools] {
             PlayClickSound();

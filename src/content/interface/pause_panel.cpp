@@ -39,6 +39,10 @@ void AddSaving(Object& dialog, GameplayMenu& menu) {
 
     // The room is kept, so that nothing moves under the pointer when these come and go.
     Object& saving = Group(dialog, "Saving", {.size = {Fill, ButtonHeight + 58}});
+    const UIBox socketBox{.size = {Fill, ButtonHeight}, .anchor = Anchor::Top, .flow = Flow::Row, .gap = 14};
+    Object& socket = Patch(saving, socketBox, Theme::Sand.WithAlpha(0.5f), Theme::ButtonRadius).Owner();
+    Glyph(socket, Icon::Save, 32, Theme::Groove);
+    Words(socket, Tr("Save"), Theme::ButtonSize, Theme::Groove);
     menu.saveDataButton = TextButton(saving, Tr("Save"), Icon::Save, Emphasis::Primary);
     RectOf(*menu.saveDataButton).anchor = Anchor::Top;
     Object& messages = Group(saving, "Messages", {.size = {Fill, 44}, .anchor = Anchor::Bottom});

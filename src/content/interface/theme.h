@@ -44,7 +44,7 @@ enum class Icon : char32_t {
     Moon = 0xE51C,
     Mouse = 0xE323,
     NoPeople = 0xE510,
-    OneView = 0xE3C3,
+    OneView = 0xE04B,
     Paints = 0xE40A,
     People = 0xEA1D,
     Play = 0xE037,
@@ -60,7 +60,6 @@ enum class Icon : char32_t {
     Touch = 0xE913,
     Trash = 0xE872,
     TwoViews = 0xE949,
-    Unfold = 0xE5CE,
 };
 
 }  // namespace hamletry::Theme

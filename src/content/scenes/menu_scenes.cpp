@@ -33,12 +33,12 @@ Object& AddOrbit(KestroneInputs& router) {
     auto& orbit = pivot.Add<OrbitController>();
     orbit.menuActivation_State = &GlobalStates::MenuOpen;
     orbit.orbitControllerParameters = {.maximumOrbitHeight = 60,
-                                       .startingOrbitSphereCoordinates = {25, 24},
+                                       .startingOrbitSphereCoordinates = {-8, 24},
                                        .easeToTargetSpeed = 4,
                                        .inputDeltaScaling = {0.2f, -0.2f}};
-    pivot.SetRotation(Euler({24, 25, 0}));
+    pivot.SetRotation(Euler({24, -8, 0}));
     orbit.InvokeRepeating(0, 0.02f, [&orbit] {
-        orbit.ApplyDeltaToOrbitPosition({0.14f * std::cos(Time::Now() / 14), 0});
+        orbit.ApplyDeltaToOrbitPosition({0.16f * std::cos(Time::Now() / 14), 0});
     });
     auto& input = pivot.Add<OrbitInputController>();
     input.menuActivation_State = &GlobalStates::MenuOpen;
