@@ -18,11 +18,22 @@ namespace {
 struct Beyond {
     SlotKinds level, below;
     bool gate;
+    int ledge = 0;  ///< On which hand, if any, a balcony comes round the end of a wall: -1 left, 1 right.
 };
 
+const Beyond Nothing{{Ignore}, {Ignore}, false};
 const Beyond Sides[] = {{{Ignore}, {AnyLadder, Bridge, Stairs}, true},
                         {{Balcony, Mini_Bridge, Stairs, AnyLadder, Door_Decoration}, {Ignore}, true},
-                        {{Ignore}, {Ignore}, false}};
+                        {{Empty}, {Empty}, true, -1},
+                        {{Empty}, {Empty}, true, 1},
+                        Nothing};
+
+void RequireLedge(PatternOf<SlotData>& pattern, Int3 outward, Int3 hand) {
+    if (hand == Int3(0)) return;
+    // The wall of another kind of building reads as empty.
+    Require(pattern, hand, {AnyBuildingOrStone, Empty});
+    Require(pattern, hand + outward, {Balcony});
+}
 
 /// How one kind of building is fenced. The pictures show the top below a fence whose outer side is forward, and below
 /// one whose outer sides are forward and right.
@@ -54,11 +65,13 @@ FenceStyle OnRandomBuildings(FenceParts parts) {
 }
 
 Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond* right) {
-    const Beyond& side = right ? *right : Sides[2];
+    const Beyond& side = right ? *right : Nothing;
     const SlotLegend legend(
         {{'B', style.building}, {'F', forward.level}, {'f', forward.below}, {'R', side.level}, {'r', side.below}});
-    const auto pattern =
+    auto pattern =
         legend.Levels({.level = {"? F ?", "? ? R", "? ? ?"}, .below = right ? style.corner : style.straight});
+    RequireLedge(pattern, Dir::Forward, forward.ledge * Dir::Right);
+    RequireLedge(pattern, Dir::Right, side.ledge * Dir::Back);
 
     const auto partFor = [&](const Beyond& beyond) { return beyond.gate ? style.parts.gate : style.parts.railing; };
     Model model = partFor(forward);

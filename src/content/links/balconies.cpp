@@ -38,7 +38,7 @@ std::array<Beyond, 4> WhatLiesBeyond() {
 Template::Builder BalconyBuilder(const Edges& edges) {
     std::vector<Int3> openSides;
     for (int side = 0; side < 4; ++side)
-        if (edges[side] == Edge::Open) openSides.push_back(SidesClockwise[side]);
+        if (edges[side] == Edge::Open || edges[side] == Edge::Terrace) openSides.push_back(SidesClockwise[side]);
     Walkway deck{WaysAcross(openSides), Balcony, {0, DeckHeight, 0}, 1};
     return [deck, mesh = BuildOnSlotFloor(BalconyModels::Balcony(edges))](Object& piece) {
         Show(piece, mesh, 0);
@@ -57,19 +57,44 @@ bool IsFirstOfItsTurns(const std::array<int, 4>& choice) {
     return true;
 }
 
-/// One piece for each way in which the four sides can be surrounded.
+void RequireBeyond(PatternOf<SlotData>& pattern, Int3 side, const Beyond& beyond) {
+    Require(pattern, side, beyond.level);
+    Require(pattern, side + Dir::Down, beyond.below);
+}
+
+/// A ledge that ends next to a terrace reaches one slot past the end of its wall, and turns onto it.
+Template TurnOntoTerrace(const Beyond& left) {
+    const SlotLegend legend({{'B', {Balcony}}, {'T', {AnyBuildingOrStone}}, {'f', {Empty, Fence, Vegetation}}});
+    // clang-format off
+    auto pattern = legend.Levels({.level = {"? ? ?",
+                                            "? B .",
+                                            "? T f"}, .below = {"? ? ?",
+                                                                "? ? .",
+                                                                "? ? T"}});
+    // clang-format on
+    RequireBeyond(pattern, Dir::Left, left);
+    const auto ledge = BalconyBuilder({Edge::Rail, Edge::Open, Edge::Wall, left.edge});
+    const auto turn = BalconyBuilder({Edge::Rail, Edge::Rail, Edge::Terrace, Edge::Open});
+    const auto build = [=](Object& piece) {
+        ledge(piece);
+        turn(piece.AddChild("Turn", Axis::Right));
+    };
+    return Piece("Balcony onto a terrace", build, pattern);
+}
+
+/// After the turns, one piece for each way in which the four sides can be surrounded.
 SlotTablePtr BalconyTable() {
     const auto beyond = WhatLiesBeyond();
     std::map<Edges, Template::Builder> builders;
     std::vector<Template> pieces;
+    std::ranges::transform(beyond, std::back_inserter(pieces), TurnOntoTerrace);
     for (int code = 0; code < 256; ++code) {
         const std::array choice{code & 3, code >> 2 & 3, code >> 4 & 3, code >> 6};
         if (!IsFirstOfItsTurns(choice)) continue;
         PatternOf<SlotData> pattern = PatternAround(Balcony);
         Edges edges;
         for (int side = 0; side < 4; ++side) {
-            Require(pattern, SidesClockwise[side], beyond[choice[side]].level);
-            Require(pattern, SidesClockwise[side] + Dir::Down, beyond[choice[side]].below);
+            RequireBeyond(pattern, SidesClockwise[side], beyond[choice[side]]);
             edges[side] = beyond[choice[side]].edge;
         }
         if (!builders.contains(edges)) builders[edges] = BalconyBuilder(edges);

@@ -23,7 +23,7 @@ Model Rail() {
     return fascia + Balustrade({-0.5f, 0, RailLine}, {0.5f, 0, RailLine}, 4);
 }
 
-Model Along(Edge edge) { return edge == Edge::Wall ? Bracket() : edge == Edge::Rail ? Rail() : Model(); }
+Model Along(Edge edge) { return edge == Edge::Open ? Model() : edge == Edge::Rail ? Rail() : Bracket(); }
 
 /// A post stands where two rails meet, and where those of the neighbours meet in a building's inner corner.
 bool HasPostAfter(const Edges& edges, int side) {

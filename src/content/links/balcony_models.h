@@ -10,7 +10,12 @@ namespace hamletry::BalconyModels {
 /// Above any bridge or doorstep that shares the slot.
 constexpr float DeckHeight = 0.05f;
 
-enum class Edge { Wall, Open, Rail };
+enum class Edge {
+    Wall,
+    Open,
+    Terrace,  ///< Open, and carried by the wall under that side.
+    Rail,
+};
 /// Forward, right, back, left.
 using Edges = std::array<Edge, 4>;
 

@@ -33,14 +33,15 @@ Model EndPosts() { return CappedPost(0.2f, 1.15f).At({RailX, -0.3f, 0.38f}).Pair
 Model Struts() {
     const Model strut =
         Beam({0.38f, -1.15f, 0.52f}, {0.38f, -0.22f, -0.42f}, {0.13f, 0.14f}, Palette::Timber.Shaded(1.25f));
-    const Model corbel = Slab({0.24f, -1.36f, 0.28f}, {0.52f, -1.1f, 0.56f}, Palette::Coping, 0.04f);
+    const Model corbel = Slab({0.24f, -1.36f, 0.28f}, {0.52f, -1.1f, 0.56f}, Palette::Coping.With(Brush::Rock), 0.04f);
     return (strut + corbel).Paired();
 }
 
 Model End(Front front) {
     switch (front) {
         case Front::Span: return {};
-        case Front::Landing: return EndPosts() + Struts();
+        case Front::Landing:
+            return EndPosts() + Struts() + PostLantern().At(LandingFlame - Axis::Up * (DeckHeight + FlameHeight));
         case Front::Hung:
             return EndPosts() + Slab({-0.7f, -0.36f, 0.44f}, {0.7f, -0.06f, 0.68f}, Palette::Timber, 0.03f);
         case Front::Broken: return EndPosts() + Balustrade({-RailX, 0, 0.38f}, {RailX, 0, 0.38f}, 3);

@@ -15,6 +15,9 @@ enum class Front {
     Broken,   ///< It ends in the air.
 };
 
+/// A landing has a lantern on its right end post.
+inline const Vec3 LandingFlame{0.53f, DeckHeight + 1.15f, 0.38f};
+
 Model Span(Front front, bool openLeft, bool openRight);
 
 /// One half of a mini bridge, which rises towards the other half in front of it.

@@ -38,8 +38,9 @@ Template::Builder SpanBuilder(Front front, bool openLeft, bool openRight) {
     if (openLeft) openSides.push_back(Dir::Left);
     if (openRight) openSides.push_back(Dir::Right);
     const Walkway deck{WaysAcross(openSides), Bridge, {0, DeckHeight - 1, 0}, 1};
-    return [deck, mesh = BuildOnSlotFloor(Span(front, openLeft, openRight))](Object& piece) {
-        Show(piece, mesh);
+    return [front, deck, mesh = BuildOnSlotFloor(Span(front, openLeft, openRight))](Object& piece) {
+        MeshRenderer& renderer = Show(piece, mesh);
+        if (front == Front::Landing) LightLantern(renderer, LandingFlame);
         AddWalkway(piece, Axis::Up, deck);
         AddGround(piece, {{-0.5f, 0.4f, -0.5f}, {0.5f, DeckHeight - 0.5f, 0.5f}});
     };
@@ -114,7 +115,8 @@ void AddBridges(Town& town) {
     bridges.highlightsPositionOffset = {0, 1.5f, 0};
     for (int i = 0; i < 4; ++i) AddMarkers(bridges, i);
     // The markers are all there is to click, so they are bolder than other highlights.
-    for (Color* color : {&bridges.allowedColor, &bridges.alreadyExistsColor}) color->a = 0.92f;
+    for (Color* color : {&bridges.allowedColor, &bridges.notAllowedColor, &bridges.alreadyExistsColor})
+        color->a = 0.92f;
 }
 
 }  // namespace hamletry

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "content/kit/night_light.h"
 #include "engine/physics/collider.h"
 
 namespace hamletry {
 
 MeshPtr BuildOnSlotFloor(const Model& model) { return model.At({0, -0.5f, 0}).Build(); }
+
+void LightLantern(MeshRenderer& piece, Vec3 flame) {
+    GlowAtNight(piece, flame + 0.5f * Axis::Down, {LanternLight.color, 1.1f, 4});
+}
 
 void AddSlope(Object& piece, MeshPtr surface) {
     Object& slope = piece.AddChild("Slope");
@@ -21,10 +26,6 @@ NavDirections WaysAcross(const std::vector<Int3>& openSides) {
         return step != Dir::Up && step != Dir::Down && std::ranges::count(openSides, step) == 0;
     });
     return ways;
-}
-
-void Require(PatternOf<SlotData>& pattern, Int3 offset, const SlotKinds& kinds) {
-    pattern[Corners::CornerAt(offset)] = NeighbourInfo<SlotData>::Of(kinds);
 }
 
 PatternOf<SlotData> PatternAround(SlotData kind) {

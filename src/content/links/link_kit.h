@@ -7,8 +7,12 @@
 /// What the pieces of stairs, ladders, bridges and balconies have in common.
 namespace hamletry {
 
+class MeshRenderer;
+
 /// Links are modelled on the floor of their slot, and their pieces stand at its centre.
 MeshPtr BuildOnSlotFloor(const Model& model);
+/// Lights a lantern at night; its flame is measured from the slot's floor.
+void LightLantern(MeshRenderer& piece, Vec3 flame);
 /// A surface for people's feet to follow, from `BuildOnSlotFloor`.
 void AddSlope(Object& piece, MeshPtr surface);
 
@@ -19,8 +23,6 @@ NavDirections WaysAcross(const std::vector<Int3>& openSides);
 inline const SlotKinds WallKinds{SlotData::AnyBuildingOrStone, SlotData::AnyDecoration};
 inline const Orientations Unmirrored{.allowMirror = false};
 
-/// Narrows one entry of a pattern to these kinds.
-void Require(PatternOf<SlotData>& pattern, Int3 offset, const SlotKinds& kinds);
 /// The pattern that accepts any neighbourhood round a slot of this kind.
 PatternOf<SlotData> PatternAround(SlotData kind);
 

@@ -16,6 +16,10 @@ constexpr float Rise = 0.5f / Treads;
 constexpr float FootRise = (1 + 2 * Rise) / (2 * Treads);
 /// A little above the coping, which overhangs into the slot.
 constexpr float LandingHeight = 1.03f;
+constexpr float LandingFront = 0.52f;
+const Vec3 frontLeft{-0.44f, LandingHeight, 0.44f}, frontRight{0.68f, LandingHeight, 0.44f};
+
+constexpr Paint TreadStone = Palette::Coping.With(Brush::Rock);
 
 /// The treads of one slot.
 struct Sweep {
@@ -49,7 +53,7 @@ Model Steps(const Sweep& sweep, bool grounded) {
     Model steps;
     for (int i = 0; i < Treads; ++i) {
         const float top = sweep.Top(i), slab = top - 0.07f;
-        const Paint stone = Palette::Coping.Shaded(i % 2 ? 1.f : 1.05f);
+        const Paint stone = TreadStone.Shaded(i % 2 ? 1.f : 1.05f);
         steps += Prism(Wedge(sweep, i - 0.14f, i + 1, OuterRadius + 0.04f), slab, top, stone);
         steps += Prism(Wedge(sweep, i, i + 1, OuterRadius), grounded ? 0 : top - TreadDepth, slab,
                        grounded ? Palette::QuayStone : Palette::Rock.Shaded(1.08f))
@@ -82,8 +86,8 @@ Model NewelShaft(float height) {
 
 Model NewelHead(float height) {
     const Outline profile{{NewelRadius, 0}, {0.32f, 0.06f}, {0.32f, 0.15f}, {0.1f, 0.24f}, {0.09f, 0.3f}};
-    const Model ball = Blob(Vec3(0.17f), Palette::PaleStone, 0).At({0, 0.43f, 0});
-    return (Lathe(profile, 8, Palette::PaleStone) + ball).At(sideSweep.newel + Axis::Up * height);
+    const Model lantern = PostLantern().Scaled(1.2f).At({0, profile.back().y, 0});
+    return (Lathe(profile, 8, Palette::PaleStone) + lantern).At(sideSweep.newel + Axis::Up * height);
 }
 
 Model EndPost(const Sweep& sweep, float treads, float foot) {
@@ -95,13 +99,22 @@ Winder Wind(const Sweep& sweep, Model model) {
     return {std::move(model), Ramp(sweep), sweep.Slope(Treads / 2.f, WalkRadius)};
 }
 
+Winder Platform(const Outline& plan) {
+    constexpr float Underside = LandingHeight - 0.11f;
+    const Model support = Prism(plan, 1 - TreadDepth, Underside, Palette::Rock.Shaded(1.08f)).Open(Axis::Up);
+    return {Prism(plan, Underside, LandingHeight, TreadStone.Shaded(1.05f)) + support.Scaled({0.94f, 1, 0.95f}),
+            Patch(plan, {}).At({0, LandingHeight, 0}),
+            {0.1f, LandingHeight, -0.02f}};
+}
+
+Model LandingPost(Vec3 foot) { return CappedPost(0.14f, RailHeight + 0.12f).At(foot); }
+
 }  // namespace
 
 Winder FootCorner() {
     constexpr float PlinthHeight = 0.13f;
     const Outline plinth{{0.62f, 0.5f}, {-0.46f, 0.5f}, {-0.46f, -0.2f}, {-0.2f, -0.46f}, {0.62f, -0.46f}};
-    Winder winder =
-        Wind(footCornerSweep, Steps(footCornerSweep, true) + Prism(plinth, 0, PlinthHeight, Palette::Coping));
+    Winder winder = Wind(footCornerSweep, Steps(footCornerSweep, true) + Prism(plinth, 0, PlinthHeight, TreadStone));
     winder.ramp += Patch(plinth, {}).At({0, PlinthHeight, 0});
     return winder;
 }
@@ -117,27 +130,33 @@ Winder Corner() { return Wind(cornerSweep, Steps(cornerSweep, false) + Banister(
 Winder Side() { return Wind(sideSweep, Steps(sideSweep, false) + Banister(sideSweep) + NewelShaft(1)); }
 
 Winder SideWithExit() {
-    const Model sill = Slab({-0.5f, 0.82f, -0.5f}, {-0.1f, LandingHeight, 0.5f}, Palette::Coping);
+    const Model sill = Slab({-0.5f, 0.82f, -0.5f}, {-0.1f, LandingHeight, 0.5f}, TreadStone);
     const Model posts = EndPost(sideSweep, 0, 0.9f) + EndPost(sideSweep, Treads, 1.2f);
     return Wind(sideSweep, Steps(sideSweep, false) + sill + posts + NewelShaft(1));
 }
 
 Winder Landing(bool openLeft, bool openForward) {
-    constexpr float Front = 0.52f, RailLine = 0.44f, NewelHeight = 1.8f;
+    constexpr float NewelHeight = 1.8f;
     const Vec2 newel = InPlan(sideSweep.newel), entry = InPlan(sideSweep.Plan(-0.14f, 1.64f));
-    const Outline plan{newel, entry, {entry.x, Front}, {0.75f, Front}, {newel.x + 0.05f, 0.2f}};
-    const Vec3 corner{-RailLine, LandingHeight, RailLine};
-    const Model post = CappedPost(0.14f, RailHeight + 0.12f);
+    const Outline plan{newel, entry, {entry.x, LandingFront}, {0.75f, LandingFront}, {newel.x + 0.05f, 0.2f}};
+    Winder landing = Platform(plan);
+    landing.model += NewelShaft(NewelHeight) + NewelHead(NewelHeight) + EndPost(sideSweep, 0, 0.9f) +
+                     LandingPost(frontLeft) + LandingPost(frontRight) +
+                     Handrail(frontRight, sideSweep.newel + Axis::Up * LandingHeight);
+    landing.flame = sideSweep.newel + Axis::Up * (NewelHeight + 0.55f);
+    if (!openForward) landing.model += Balustrade(frontLeft, frontRight, 4);
+    if (!openLeft) landing.model += Balustrade(frontLeft, sideSweep.Plan(0, RailRadius) + Axis::Up * LandingHeight, 3);
+    return landing;
+}
 
-    Model model =
-        Prism(plan, 0.92f, LandingHeight, Palette::Coping.Shaded(1.05f)) +
-        Prism(plan, 1 - TreadDepth, 0.92f, Palette::Rock.Shaded(1.08f)).Open(Axis::Up).Scaled({0.94f, 1, 0.9f}) +
-        NewelShaft(NewelHeight) + NewelHead(NewelHeight) + EndPost(sideSweep, 0, 0.9f) + post.At(corner);
-    const Vec3 bend{0.68f, LandingHeight, RailLine};
-    model += post.At(bend) + Handrail(bend, sideSweep.newel + Axis::Up * LandingHeight);
-    if (!openForward) model += Balustrade(corner, bend, 4);
-    if (!openLeft) model += Balustrade(corner, sideSweep.Plan(0, RailRadius) + Axis::Up * LandingHeight, 3);
-    return {model, Patch(plan, {}).At({0, LandingHeight, 0}), {0.1f, LandingHeight, -0.02f}};
+Winder LongLanding() {
+    const Vec3 farLeft = frontLeft + Axis::Forward, farRight = frontRight + Axis::Forward;
+    const Winder extension = Platform(RectOutline({-0.52f, LandingFront}, {0.75f, LandingFront + 1}));
+    Winder landing = Landing(false, true);
+    landing.model += extension.model + LandingPost(farLeft) + LandingPost(farRight) + Balustrade(farLeft, farRight, 4) +
+                     Balustrade(frontRight, farRight, 3);
+    landing.ramp += extension.ramp;
+    return landing;
 }
 
 }  // namespace hamletry::StairModels

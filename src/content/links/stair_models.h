@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/kit/model.h"
 
 /// A flight winds to the right round a newel in the middle of its voxel, by an eighth of a turn in each slot. Corner
@@ -9,8 +11,9 @@ namespace hamletry::StairModels {
 /// One slot's share of a flight.
 struct Winder {
     Model model;
-    Model ramp;  ///< What feet stand on: the treads, smoothed.
-    Vec3 tread;  ///< The middle of the walking line.
+    Model ramp;                 ///< What feet stand on: the treads, smoothed.
+    Vec3 tread;                 ///< The middle of the walking line.
+    std::optional<Vec3> flame;  ///< Of its lantern.
 };
 
 /// The first slot of a flight that stands on a tile; it can be stepped on from three sides.
@@ -22,5 +25,7 @@ Winder Side();
 Winder SideWithExit();
 /// The end of a flight, level with the top of its voxel.
 Winder Landing(bool openLeft, bool openForward);
+/// A landing that runs on through the slot in front, and opens to the left there.
+Winder LongLanding();
 
 }  // namespace hamletry::StairModels

@@ -18,16 +18,21 @@ struct Passage {
     NavDirections directions;
     bool onTop = false;           ///< In the slot above, level with the floors next to it.
     std::vector<Vec3> obstacles;  ///< Floor slots without headroom.
+    NavDirections ahead;          ///< Of a second slot, in front of the first.
 };
 
 Template StairPiece(std::string name, const Winder& winder, const Passage& passage,
                     const PatternOf<SlotData>& pattern) {
     const Vec3 slot = passage.onTop ? Axis::Up : Vec3(0);
     const Walkway walkway{passage.directions, SlotData::Stairs, winder.tread - slot, 2};
-    const auto build = [=, mesh = BuildOnSlotFloor(winder.model), ramp = BuildOnSlotFloor(winder.ramp)](Object& piece) {
-        Show(piece, mesh, 0);
+    const auto build = [=, flame = winder.flame, mesh = BuildOnSlotFloor(winder.model),
+                        ramp = BuildOnSlotFloor(winder.ramp)](Object& piece) {
+        MeshRenderer& renderer = Show(piece, mesh, 0);
+        if (flame) LightLantern(renderer, *flame);
         AddSlope(piece, ramp);
         AddWalkway(piece, slot, walkway);
+        if (!passage.ahead.empty())
+            AddWalkway(piece, slot + Axis::Forward, {passage.ahead, walkway.kind, walkway.feet, walkway.priority});
         for (Vec3 obstacle : passage.obstacles) AddObstacle(piece, obstacle);
     };
     return Piece(std::move(name), build, pattern, Unmirrored);
@@ -54,6 +59,16 @@ Template LandingPiece(bool openLeft, bool openForward) {
     return StairPiece("Stair landing", Landing(openLeft, openForward), OnTop(openSides), pattern);
 }
 
+/// The side of the next flight bars the way out, so the landing leads on to that flight's foot.
+Template LandingBesideAFlight() {
+    PatternOf<SlotData> pattern = PatternAround(SlotData::Stairs);
+    for (Int3 offset : {Dir::Back, Dir::Left + Dir::Up, Dir::Left + Dir::Up + Dir::Forward})
+        Require(pattern, offset, {SlotData::Stairs});
+    Passage passage = OnTop({Dir::Forward});
+    passage.ahead = WaysAcross({Dir::Back, Dir::Left});
+    return StairPiece("Long stair landing", LongLanding(), passage, pattern);
+}
+
 /// Flights on neighbouring terraces touch each other. In this order no piece mistakes another flight for its own.
 SlotTablePtr StairTable() {
     const SlotLegend stairs(
@@ -64,7 +79,7 @@ SlotTablePtr StairTable() {
     const Vec3 newel = Axis::Right;
     // clang-format off
     return SlotTable({
-        StairPiece("Stair foot side", FootSide(), {.directions = onward, .obstacles = {newel, Axis::Forward, newel + Axis::Forward}},
+        StairPiece("Stair foot side", FootSide(), {.directions = onward, .obstacles = {newel, Axis::Forward}},
                    stairs.Levels({.above = {"? S S",
                                             "? ? ?",
                                             "? ? ?"}, .level = {"? ? ?",
@@ -96,6 +111,7 @@ SlotTablePtr StairTable() {
                                             "? ? ?"}, .below = {"? ? ?",
                                                                 "? ? S",
                                                                 "? ? ?"}})),
+        LandingBesideAFlight(),
         LandingPiece(true, true),
         LandingPiece(true, false),
         LandingPiece(false, true),

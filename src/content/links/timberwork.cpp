@@ -11,6 +11,13 @@ Model CappedPost(float width, float height) {
            Lathe({{cap, 0}, {cap, 0.05f}, {0, 0.14f}}, 4, Palette::PaleWood).At({0, height, 0});
 }
 
+Model PostLantern() {
+    const Model foot = Lathe({{0.04f, 0}, {0.04f, 0.04f}, {0.1f, 0.09f}}, 6, Palette::Iron);
+    const Model glass = Lathe({{0.085f, 0.09f}, {0.13f, 0.33f}}, 6, Palette::LampGlass).Open(Axis::Up).Open(Axis::Down);
+    const Model hood = Lathe({{0.17f, 0.33f}, {0.04f, 0.44f}, {0, 0.54f}}, 6, Palette::Iron);
+    return foot + glass + hood;
+}
+
 Model Baluster(Vec3 foot, float height) {
     return Box({0.06f, height, 0.06f}, Palette::Wood).Open(Axis::Up).Open(Axis::Down).At(foot);
 }

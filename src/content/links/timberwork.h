@@ -10,6 +10,10 @@ constexpr float RailHeight = 0.62f;
 
 /// A square post with a pointed cap, standing on the origin.
 Model CappedPost(float width, float height);
+/// A lantern for the top of a post, standing on the origin.
+Model PostLantern();
+/// From its foot to its flame.
+constexpr float FlameHeight = 0.2f;
 /// A thin upright from `foot` to the handrail.
 Model Baluster(Vec3 foot, float height = RailHeight);
 /// A handrail above the line between two points on a deck.

@@ -37,6 +37,13 @@ PatternOf<Value> Legend<Value>::Levels(const Storeys& storeys) const {
 template class Legend<SlotData>;
 template class Legend<BlockType>;
 
+void Require(PatternOf<SlotData>& pattern, Int3 offset, const SlotKinds& kinds) {
+    auto& entry = pattern[Corners::CornerAt(offset)];
+    SlotKinds accepted = AllSlotKinds();
+    std::erase_if(accepted, [&](SlotData kind) { return !entry->Compare(kind) || !AnyAccepts(kinds, kind); });
+    entry = NeighbourInfo<SlotData>::Of(accepted);
+}
+
 SlotKinds AllBut(const SlotKinds& patterns) { return Without(AllSlotKinds(), patterns); }
 
 BlockTypes AllBlocksBut(const BlockTypes& patterns) { return Without(Blocks::All(), patterns); }

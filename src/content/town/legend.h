@@ -41,6 +41,9 @@ private:
 using SlotLegend = Legend<SlotData>;
 using BlockLegend = Legend<BlockType>;
 
+/// Narrows one entry of a pattern to what these kinds accept too.
+void Require(PatternOf<SlotData>& pattern, Int3 offset, const SlotKinds& kinds);
+
 /// Everything that a cell can hold, empty included, except what these accept.
 SlotKinds AllBut(const SlotKinds& patterns);
 BlockTypes AllBlocksBut(const BlockTypes& patterns);

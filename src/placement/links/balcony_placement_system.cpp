@@ -20,6 +20,14 @@ std::vector<Int3> WithCorners(Int3 slot, Int3 facing, SlotData cornerKind) {
     return slots;
 }
 
+/// Ladders and stairs come earlier in a batch and do not hear of this, so those that met the balcony are redrawn.
+void Collapse(Int3 balcony) {
+    Grid3By3::RemoveData(balcony);
+    for (Int3 offset : Grid3By3::CornersArray)
+        if (Grid3By3::Holds(balcony + offset, AnyLadder) || Grid3By3::Holds(balcony + offset, Stairs))
+            Grid3By3::AddGraphicsUpdateInfoToDictionary(balcony + offset);
+}
+
 }  // namespace
 
 BalconyPlacementSystem::BalconyPlacementSystem()
@@ -107,7 +115,7 @@ void BalconyPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData
     for (Int3 offset : Grid3By3::CornersArray) {
         const Int3 near = slotCoords + offset;
         if (!IsBalcony(near)) continue;
-        if (hostile || !SlotIsCompatible(near)) Grid3By3::RemoveData(near);
+        if (hostile || !SlotIsCompatible(near)) Collapse(near);
         UpdateBalconyAt(near);
     }
 }

@@ -255,6 +255,7 @@ void BridgePlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData 
     if (IsTileKind(oldData) && !IsTileKind(newData) && Grid3By3::Holds(slotCoords + Dir::Up, Mini_Bridge))
         RemoveMiniBridgesAround(slotCoords + Dir::Up);
     if (oldData == Mini_Bridge && IsTileKind(newData)) RemoveMiniBridgesAround(slotCoords);
+    if (oldData == Bridge) RedrawBridgesBeside(slotCoords);
     if (involves(AnyLadder)) LadderAddedOrRemovedNearBridge(slotCoords);
     if (involves(Balcony)) OnBalconyAddedOrRemoved(slotCoords);
 }

@@ -146,6 +146,9 @@ void LadderPlacementSystem::CreateLadder(Int3 ladderSlot, Int3 centerSlot, Int3 
 void LadderPlacementSystem::RemoveLadder(Int3 ladderSlot) {
     for (Int3 slot : ColumnAround(ladderSlot))
         if (IsLadder(slot)) Grid3By3::RemoveData(slot);
+    // The ladders that it was joined to get their ends back, also when this system does not hear of the removal.
+    for (Int3 end : {ladderSlot + 2 * Dir::Down, ladderSlot + 2 * Dir::Up})
+        if (IsLadder(end)) Grid3By3::AddGraphicsUpdateInfoToDictionary(end);
 }
 
 void LadderPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) {
