@@ -129,6 +129,19 @@ TEST_F(Drawing, ManyEditsLeaveThePictureThatAFreshRendererDraws) {
     EXPECT_LT(DifferingPixels(edited, Picture(), 30), 20);
 }
 
+TEST_F(Drawing, APieceThatWaitedSmallDarkensItsCreasesOnceGrown) {
+    Object& block = AddBlock({0, 0, 0}, Vec3(0.5f), {.baseColor = Grey});
+    const Vec3 foot(0, 0, -3.3f);
+    Settle();
+    const float open = Brightness(Seen(foot));
+    block.SetLocalScale(Vec3(6));
+    Settle();
+    EXPECT_LT(Brightness(Seen(foot)), open - 0.03f);
+    block.Destroy();
+    Settle();
+    EXPECT_EQ(Brightness(Seen(foot)), open);
+}
+
 TEST_F(Drawing, AMirroredPieceShowsItsOutside) {
     Object& block = AddBlock({0, 0, 0}, Vec3(4), {.baseColor = Red});
     const Image plain = Picture();

@@ -11,13 +11,20 @@ namespace {
 
 constexpr float RegionSize = 32;
 constexpr float FineArea = 0.03f, MediumArea = 0.35f;
-/// How long a piece must stand still to be merged. One that keeps stirring, like a person or a door, waits longer.
-constexpr double SettlingTime = 0.2, RestlessSettlingTime = 10;
+/// How long a piece must stand still to be merged. A door waits longer, since each merge redraws shadows.
+constexpr double SettlingTime = 0.2, RestlessSettlingTime = 120;
 /// How long the creases of a removed piece wait for the piece that may be growing in its place.
 constexpr double CreasePatience = 1;
 
 /// Game time starts again with each scene.
 double Since(double time) { return std::abs(Time::Now() - time); }
+
+/// Growing does not count: a piece may wait small for its turn.
+bool HasTravelled(const Mat4& from, const Mat4& to) {
+    const auto differs = [&](int column) { return glm::distance(from[column], to[column]) > 0.01f; };
+    const bool sameSize = std::abs(glm::determinant(to) / glm::determinant(from) - 1) < 0.01f;
+    return sameSize && (differs(0) || differs(2) || differs(3));
+}
 
 Batch::Key KeyOf(const Material& material, const Object& object) {
     Style style = Style::Of(material, object.layer);
@@ -94,7 +101,6 @@ void PieceStore::OnChanged(const MeshRenderer& renderer) {
     if (found == pieces.end()) return;
     Piece& piece = found->second;
     if (!piece.placeAmongMoving) {
-        piece.wakings = Since(piece.changedAt) < RestlessSettlingTime ? piece.wakings + 1 : 1;
         Unmerge(piece);
         piece.placeAmongMoving = movingPieces.insert(movingPieces.end(), &piece);
     }
@@ -122,7 +128,11 @@ void PieceStore::Update() {
 
 bool PieceStore::MergeSettled() {
     const auto merged = std::erase_if(movingPieces, [this](Piece* piece) {
-        if (Since(piece->changedAt) < (piece->wakings > 2 ? RestlessSettlingTime : SettlingTime)) return false;
+        const double stillFor = Since(piece->changedAt);
+        if (stillFor < SettlingTime) return false;
+        if (piece->lastRest && HasTravelled(*piece->lastRest, piece->renderer->Owner().LocalToWorld()))
+            piece->restless = true;
+        if (piece->restless && stillFor < RestlessSettlingTime) return false;
         piece->placeAmongMoving.reset();
         Merge(*piece);
         return true;
@@ -138,7 +148,9 @@ void PieceStore::Merge(Piece& piece) {
         Bake(*piece.renderer, part, matrix, geometry);
         if (!geometry.indices.empty()) MergePart(piece, KeyOf(*piece.renderer, part), geometry);
     }
-    if (piece.casterBounds) NoteChangedCaster(*piece.casterBounds);
+    if (!piece.casterBounds) return;
+    NoteChangedCaster(*piece.casterBounds);
+    piece.lastRest = matrix;
 }
 
 void PieceStore::MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry) {

@@ -32,7 +32,8 @@ private:
     struct Piece {
         const MeshRenderer* renderer;
         double changedAt;
-        int wakings = 0;
+        std::optional<Mat4> lastRest;  ///< Where it was when it was last merged.
+        bool restless = false;         ///< It has come to rest in more than one place.
         std::optional<std::list<Piece*>::iterator> placeAmongMoving;
         std::vector<std::pair<Batch*, Batch::Handle>> spans;
         LightField::Footprint footprint;
