@@ -133,7 +133,7 @@ TEST_F(ToolPalette, SendsThePeopleHomeAndFetchesThemBack) {
     Play("fill 15 0 15 17 0 17\ntool large1\nfill 16 1 16 16 1 16\ntool door\nclick 16 1 16 right\nwait 4");
     for (const std::size_t people : {0, 1}) {
         Press({"Townspeople"});
-        EXPECT_EQ(AIManager::SpawnedCharactersDict.size(), people);
+        EXPECT_EQ(AIManager::Instance->SpawnedCharactersDict.size(), people);
     }
 }
 
