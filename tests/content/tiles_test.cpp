@@ -1,0 +1,142 @@
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
+#include "addons/walls/wall_decoration_system.h"
+#include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "support/town_test.h"
+#include "world/grids/grid_3by3.h"
+#include "world/tiles/marching_cubes_generator.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+/// The triangles drawn on and below an object, as they lie in the world.
+class Surface {
+public:
+    explicit Surface(const Object& root) {
+        for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) Add(*renderer);
+    }
+
+    /// How far a ray gets; nothing if it passes through, or meets the back of a face.
+    std::optional<float> Cast(Vec3 from, Vec3 direction) const {
+        float nearest = 1000;
+        bool fromTheFront = false;
+        for (const auto& [a, b, c] : triangles) {
+            Vec2 place;
+            float distance = 0;
+            if (!glm::intersectRayTriangle(from, direction, a, b, c, place, distance) || distance < 0) continue;
+            // Where two faces lie back to back, the one that is drawn counts.
+            const bool front = glm::dot(glm::cross(b - a, c - a), direction) < 0;
+            if (distance - 0.001f * front >= nearest) continue;
+            nearest = distance - 0.001f * front;
+            fromTheFront = front;
+        }
+        return fromTheFront ? std::optional(nearest) : std::nullopt;
+    }
+
+private:
+    void Add(const MeshRenderer& renderer) {
+        const Object& object = renderer.Owner();
+        if (object.IsDoomed()) return;
+        const Mesh& mesh = *renderer.GetMesh();
+        const int flip = glm::determinant(object.LocalToWorld()) < 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](int n) { return object.TransformPoint(mesh.vertices[mesh.indices[i + n]].position); };
+            triangles.push_back({corner(0), corner(1 + flip), corner(2 - flip)});
+        }
+    }
+
+    std::vector<std::array<Vec3, 3>> triangles;
+};
+
+class Tiles : public TownTest {
+protected:
+    static TileGeneratorBase& Generator(int index) { return *TilePlacementSystem::Instance->tileGeneratorsArray[index]; }
+
+    Vec3 Scatter(float reach) { return reach * Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)}; }
+
+    /// From the middle of every open side, rays towards the tile must meet it, and level with its boundary.
+    void ExpectClosed(const Surface& surface, Int3 voxel, const std::function<bool(Int3)>& isFilled) {
+        const Vec3 middle = LevelEditorComponent::VoxelPosition(voxel);
+        for (const Int3 side : {Dir::Up, Dir::Down, Dir::Forward, Dir::Back, Dir::Left, Dir::Right}) {
+            if (isFilled(voxel + side)) continue;
+            const Vec3 outward(side), across = 1.f - glm::abs(outward);
+            const auto straight = surface.Cast(middle + 1.7f * outward + across * Vec3(0.11f, 0.07f, 0.13f), -outward);
+            EXPECT_NEAR(straight.value_or(9), 0.2f, 0.003f) << fmt::format("side {} of {}", side, voxel);
+            for (int i = 0; i < 3; ++i) {
+                const Vec3 from = middle + 3.f * outward + Scatter(0.5f);
+                const Vec3 to = middle + 1.3f * outward + across * Scatter(1.35f);
+                EXPECT_TRUE(surface.Cast(from, glm::normalize(to - from))) << fmt::format("a gap from {} to {}", from, to);
+            }
+        }
+    }
+
+    RandomStream random{5};
+};
+
+TEST_F(Tiles, JoinWithoutAGapInAllCornerCases) {
+    for (int kind = 0; kind < 3; ++kind) {
+        auto& generator = static_cast<MarchingCubesGenerator&>(Generator(kind));
+        for (int configuration = 1; configuration < 256; ++configuration) {
+            SCOPED_TRACE(fmt::format("{}, case {:08b}", generator.Owner().name, configuration));
+            for (int corner = 0; corner < 8; ++corner) {
+                const Int3 voxel(corner & 1, corner >> 1 & 1, corner >> 2);
+                configuration >> corner & 1 ? generator.PlaceTile(voxel, {}) : generator.RemoveTile(voxel, {});
+            }
+            player.Step();
+            const Surface surface(*generator.Owner().Find("Graphics Parent"));
+            for (const Int3 voxel : generator.placedTilesDict)
+                ExpectClosed(surface, voxel, [&](Int3 at) { return generator.placedTilesDict.contains(at); });
+        }
+    }
+}
+
+TEST_F(Tiles, RandomBuildingsFillTheirVoxelsAtEveryHeight) {
+    const std::pair<const char*, const char*> settings[] = {
+        {"on a terrace", "tool stone\nfill 5 0 5 6 0 5\nfill 5 1 5 6 1 5"},
+        {"on a large building", "tool large1\nfill 5 1 5 5 1 5"},
+        {"in the air", ""},
+    };
+    for (const int style : {1, 2})
+        for (const auto& [where, ground] : settings) {
+            Play(fmt::format("new\n{}\ntool random{}", ground, style));
+            for (int top = 2; top <= 7; ++top) {
+                SCOPED_TRACE(fmt::format("style {}, {}, {} high", style, where, top - 1));
+                player.SetBox({5, top, 5}, {5, top, 5}, true);
+                player.Step();
+                const Surface surface(*Generator(2 + style).Owner().Find("Graphics Parent"));
+                for (int y = 2; y <= top; ++y)
+                    ExpectClosed(surface, {5, y, 5}, [&](Int3 at) { return at == glm::clamp(at, {5, 2, 5}, {5, top, 5}); });
+            }
+        }
+}
+
+TEST_F(Tiles, AnyEditsInAnyOrderLeaveSoundSidesAndClearAway) {
+    player.Wait(1);
+    const int emptyTown = Scene::ObjectCount();
+    for (int round = 0; round < 120; ++round) {
+        for (int edit = random.Range(1, 5); edit > 0; --edit) {
+            TilePlacementSystem::Instance->SelectTileSystem(Generator(random.Range(0, 5)).tileType);
+            const Int3 voxel{random.Range(0, 4), random.Range(0, 4), random.Range(0, 3)};
+            LevelEditorComponent::Instance->SetTileContents(voxel, random.Chance(0.65f));
+        }
+        player.Step(random.Range(0, 12));
+        if (round % 10 != 9) continue;
+        player.RunUntilQueueIsEmpty();
+        ASSERT_EQ(std::ssize(WallDecorationSystem::PlacedWallsDictGlobal), TilePlacementSystem::TileCount());
+        for (const auto& [voxel, group] : WallDecorationSystem::PlacedWallsDictGlobal)
+            for (const Int3 side : LevelEditorComponent::Neighbours)
+                EXPECT_EQ(Grid3By3::GetData(3 * voxel + 1 + side), TilePlacementSystem::CompareTiles(voxel, voxel + side)
+                                                                      ? TilePlacementSystem::GetTileType3By3(voxel)
+                                                                      : SlotData::Wall_Decoration);
+        EXPECT_EQ(CountErrorPieces(), 0);
+    }
+    Play("clear 0 0 0 3 3 2\nwait 6");
+    EXPECT_EQ(Scene::ObjectCount(), emptyTown);
+}
+
+}  // namespace
+}  // namespace hamletry
