@@ -16,17 +16,23 @@ void BakingCornerTables(benchmark::State& state) {
 }
 BENCHMARK(BakingCornerTables)->Unit(benchmark::kMillisecond);
 
-/// Places and removes by turns, with all the frames that the operation takes. Budget: 2 ms among 2,000 tiles.
+/// Places and removes by turns, among 2,000 tiles. Budget: 2 ms. The time includes the frames for which a
+/// random building merely waits, so `worstFrameMs` tells more of it.
 void TileOperation(benchmark::State& state, TileType type) {
     Player player;
-    PlayScenario(player, "new\ntool stone\nfill 0 0 0 31 0 31\nfill 0 1 0 31 1 15\n"
-                         "tool large1\nfill 2 1 20 9 4 27\ntool large2\nfill 12 1 20 20 3 27\nwait 3");
+    PlayScenario(player,
+                 "new\ntool stone\nfill 0 0 0 31 0 31\nfill 0 1 0 31 1 15\n"
+                 "tool large1\nfill 2 1 20 9 4 27\ntool large2\nfill 12 1 20 20 3 27\nwait 3");
     TilePlacementSystem::Instance->SelectTileSystem(type);
     bool filled = false;
+    double worstFrames = 0;
+    player.TakeFrameTimes();
     for (auto _ : state) {
         LevelEditorComponent::Instance->SetTileContents({10, 1, 22}, filled = !filled);
         player.RunUntilQueueIsEmpty();
+        worstFrames += player.TakeFrameTimes().worstMs;
     }
+    state.counters["worstFrameMs"] = benchmark::Counter(worstFrames, benchmark::Counter::kAvgIterations);
     state.counters["tiles"] = TilePlacementSystem::TileCount();
 }
 

@@ -44,7 +44,9 @@ private:
         const Mesh& mesh = *renderer.GetMesh();
         const int flip = glm::determinant(object.LocalToWorld()) < 0;
         for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](int n) { return object.TransformPoint(mesh.vertices[mesh.indices[i + n]].position); };
+            const auto corner = [&](int n) {
+                return object.TransformPoint(mesh.vertices[mesh.indices[i + n]].position);
+            };
             triangles.push_back({corner(0), corner(1 + flip), corner(2 - flip)});
         }
     }
@@ -54,9 +56,13 @@ private:
 
 class Tiles : public TownTest {
 protected:
-    static TileGeneratorBase& Generator(int index) { return *TilePlacementSystem::Instance->tileGeneratorsArray[index]; }
+    static TileGeneratorBase& Generator(int index) {
+        return *TilePlacementSystem::Instance->tileGeneratorsArray[index];
+    }
 
-    Vec3 Scatter(float reach) { return reach * Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)}; }
+    Vec3 Scatter(float reach) {
+        return reach * Vec3{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
+    }
 
     /// From the middle of every open side, rays towards the tile must meet it, and level with its boundary.
     void ExpectClosed(const Surface& surface, Int3 voxel, const std::function<bool(Int3)>& isFilled) {
@@ -69,7 +75,8 @@ protected:
             for (int i = 0; i < 3; ++i) {
                 const Vec3 from = middle + 3.f * outward + Scatter(0.5f);
                 const Vec3 to = middle + 1.3f * outward + across * Scatter(1.35f);
-                EXPECT_TRUE(surface.Cast(from, glm::normalize(to - from))) << fmt::format("a gap from {} to {}", from, to);
+                EXPECT_TRUE(surface.Cast(from, glm::normalize(to - from)))
+                    << fmt::format("a gap from {} to {}", from, to);
             }
         }
     }
@@ -109,8 +116,25 @@ TEST_F(Tiles, RandomBuildingsFillTheirVoxelsAtEveryHeight) {
                 player.Step();
                 const Surface surface(*Generator(2 + style).Owner().Find("Graphics Parent"));
                 for (int y = 2; y <= top; ++y)
-                    ExpectClosed(surface, {5, y, 5}, [&](Int3 at) { return at == glm::clamp(at, {5, 2, 5}, {5, top, 5}); });
+                    ExpectClosed(surface, {5, y, 5}, [&](Int3 at) {
+                        return at == glm::clamp(at, {5, 2, 5}, {5, top, 5});
+                    });
             }
+        }
+}
+
+TEST_F(Tiles, BounceInAndShrinkAway) {
+    for (int kind = 0; kind < 5; ++kind)
+        for (const bool filled : {true, false}) {
+            const Object& generator = Generator(kind).Owner();
+            SCOPED_TRACE(generator.name);
+            TilePlacementSystem::Instance->SelectTileSystem(Generator(kind).tileType);
+            LevelEditorComponent::Instance->SetTileContents({5, 1, 5}, filled);
+            player.Step(filled ? 2 : 11);
+            ASSERT_TRUE(generator.Find("Bounce"));
+            EXPECT_NEAR(generator.Find("Bounce")->LocalScale().y, filled ? 1.25f : 0.5f, filled ? 0.1f : 0.45f);
+            player.Wait(0.5f);
+            EXPECT_FALSE(generator.Find("Bounce"));
         }
 }
 
@@ -129,9 +153,10 @@ TEST_F(Tiles, AnyEditsInAnyOrderLeaveSoundSidesAndClearAway) {
         ASSERT_EQ(std::ssize(WallDecorationSystem::PlacedWallsDictGlobal), TilePlacementSystem::TileCount());
         for (const auto& [voxel, group] : WallDecorationSystem::PlacedWallsDictGlobal)
             for (const Int3 side : LevelEditorComponent::Neighbours)
-                EXPECT_EQ(Grid3By3::GetData(3 * voxel + 1 + side), TilePlacementSystem::CompareTiles(voxel, voxel + side)
-                                                                      ? TilePlacementSystem::GetTileType3By3(voxel)
-                                                                      : SlotData::Wall_Decoration);
+                EXPECT_EQ(Grid3By3::GetData(3 * voxel + 1 + side),
+                          TilePlacementSystem::CompareTiles(voxel, voxel + side)
+                              ? TilePlacementSystem::GetTileType3By3(voxel)
+                              : SlotData::Wall_Decoration);
         EXPECT_EQ(CountErrorPieces(), 0);
     }
     Play("clear 0 0 0 3 3 2\nwait 6");

@@ -6,11 +6,16 @@ Model Relief(const Outline& outline, float depth, Paint paint) {
     return Extrusion(outline, 0, depth, paint).Open(Axis::Back);
 }
 
-Model Boss(Vec3 size, Paint paint) { return Relief(RectOutline({-size.x / 2, 0}, {size.x / 2, size.y}), size.z, paint); }
+Model Boss(Vec3 size, Paint paint) {
+    return Relief(RectOutline({-size.x / 2, 0}, {size.x / 2, size.y}), size.z, paint);
+}
 
 Model Batten(Vec2 from, Vec2 to, float width, float depth, Paint paint) {
     const Vec2 along = glm::normalize(to - from), side = Vec2(-along.y, along.x) * width / 2.f;
-    return Relief({from - side, to - side, to + side, from + side}, depth, paint).Open({along, 0}).Open({-along, 0});
+    const Outline strip{from - side, to - side, to + side, from + side};
+    constexpr float TooThinToShowSides = 0.035f;
+    if (depth < TooThinToShowSides) return Panel(strip, paint).At({0, 0, depth});
+    return Relief(strip, depth, paint).Open({along, 0}).Open({-along, 0});
 }
 
 Model Surround(const Outline& opening, float width, float depth, Paint paint) {

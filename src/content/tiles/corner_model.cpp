@@ -1,5 +1,7 @@
 #include "content/tiles/corner_model.h"
 
+#include "content/kit/simplify.h"
+
 namespace hamletry {
 namespace {
 
@@ -47,7 +49,7 @@ Model Trim(const CornerStyle& style, const View& view) {
     const Moulding* moulding = MouldingOf(style, view);
     if (!moulding) return view.HasWall(Lower) ? style.underOverhang : Model();
     if (moulding->profile.empty()) return {};
-    const Model below = moulding == &style.crown ? style.underCrown : moulding == &style.belt ? style.underBelt : Model();
+    const Model below = moulding == &style.crown ? style.underCrown : Model();
     const Joint joint = view.JointOf(view.HasWall(Lower) ? Lower : Upper);
     if (MouldingOf(style, view.Beyond(joint)) == moulding) return below + Swept(*moulding, joint, style.cut);
     return below + SweptStub(*moulding, Joint::Straight, 0, Half).Mirrored().At({Half, 0, 0});
@@ -101,7 +103,6 @@ Model Levels(const CornerStyle& style, const View& view) {
 }  // namespace
 
 Model CornerModel(const CornerStyle& style, std::string_view configuration) {
-    if (configuration == "00110011") return Patch(RectOutline(Vec2(-Half), Vec2(Half)), style.terrace);
     Model model;
     for (Vec3 along : {Axis::Right, Axis::Left})
         for (Vec3 outward : {Axis::Forward, Axis::Back}) {
@@ -110,7 +111,7 @@ Model CornerModel(const CornerStyle& style, std::string_view configuration) {
             for (const View& view : {column, column.Beyond(Joint::Outer)})
                 model += view.Placed(Wall(style, view, Lower) + Wall(style, view, Upper) + Trim(style, view));
         }
-    return model;
+    return Simplified(model);
 }
 
 }  // namespace hamletry

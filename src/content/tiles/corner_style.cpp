@@ -73,7 +73,6 @@ const CornerStyle& QuayStyle() {
 }
 
 const CornerStyle& TimberStyle() {
-    static const Model joists = Boss({0.16f, 0.14f, 0.14f}, Palette::Wood).Open(Axis::Up).Repeated(2, {0.6f, 0, 0});
     static const CornerStyle style{
         .wall = Palette::Plaster,
         .terrace = Palette::Planks,
@@ -81,11 +80,11 @@ const CornerStyle& TimberStyle() {
         .underside = Palette::Planks.Shaded(0.85f),
         .rimWidth = 0.2f,
         .crown = {{{0, -0.3f}, {0.14f, -0.27f}, {0.14f, -0.05f}, {0, 0}}, Palette::Timber.Shaded(1.15f)},
-        .belt = {{{0, -0.16f}, {0.13f, -0.16f}, {0.13f, 0.09f}, {0, 0.14f}}, Palette::Timber.Shaded(1.15f)},
+        .belt = {{{0, -0.15f}, {0.13f, -0.13f}, {0.13f, 0.07f}, {0, 0.12f}}, Palette::Timber.Shaded(1.15f)},
         .foot = {{{0, 0.005f}, {0.11f, 0.005f}, {0.11f, 0.1f}, {0, 0.14f}}, Palette::Timber},
-        .underBelt = joists.At({0.6f, -0.3f, 0}),
+
         .underOverhang = Beam({0.6f, -0.95f, -0.05f}, {0.6f, 0.03f, 0.9f}, {0.15f, 0.15f}, Palette::Timber),
-        .straightPost = Post(Joint::Straight, 0.11f, Palette::Timber),
+        .straightPost = Post(Joint::Straight, 0.1f, Palette::Timber),
         .outerPost = Post(Joint::Outer, 0.21f, Palette::Timber),
         .innerPost = Post(Joint::Inner, 0.19f, Palette::Timber),
     };

@@ -22,7 +22,7 @@ struct CornerStyle {
     bool tidemarked = false;
 
     Moulding crown, belt, foot;  ///< Along a wall's top, between two storeys, and along its bottom.
-    Model underCrown, underBelt, underOverhang;
+    Model underCrown, underOverhang;
     Model straightPost, outerPost, innerPost;  ///< A whole storey high, from y = 0.
 };
 

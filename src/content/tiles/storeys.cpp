@@ -2,6 +2,7 @@
 
 #include "content/kit/palette.h"
 #include "content/kit/relief.h"
+#include "content/kit/simplify.h"
 #include "content/tiles/corner_style.h"
 
 namespace hamletry {
@@ -26,7 +27,7 @@ Model Lid(float cut, float height, Paint paint) {
 
 Model OnFront(const Model& relief) { return relief.At({0, 0, Size / 2}); }
 Model OnEverySide(const Model& relief) { return OnFront(relief).Around(4); }
-Model AtEveryCorner(const Model& post) { return OnEverySide(post.At({-Size / 2, 0, 0}).Paired()); }
+Model AtEveryCorner(const Model& post) { return Simplified(OnEverySide(post.At({-Size / 2, 0, 0}).Paired())); }
 
 Model Crest(Paint field) {
     const Outline shield{{0, 0}, {0.14f, 0.1f}, {0.16f, 0.3f}, {-0.16f, 0.3f}, {-0.14f, 0.1f}};

@@ -23,7 +23,8 @@ struct Facade {
     std::vector<Model> groundWalls;  ///< More looks, for the lowest storey only.
     std::vector<Model> blindWalls;   ///< For a wall that a roof stands against; `walls` serve when there are none.
     std::vector<Model> windows;
-    std::vector<Model> highWindows;  ///< These clear a roof that leans against the wall.
+    std::vector<Model> highWindows;  ///< These clear a ridge that ends against the wall.
+    Model dormer;                    ///< Shows a high window that a lean-to roof would bury.
     std::vector<DoorLook> doors;
     Model plinth;  ///< Runs under everything in the lowest storey.
     Paint ledge;   ///< For the step of a door that opens onto nothing.

@@ -49,6 +49,10 @@ Vec2 Reach(const Outline& opening) {
     return reach;
 }
 
+Model Border(const Outline& opening, float width, Paint paint) {
+    return Panel(Grown(opening, width), paint).At({0, 0, 0.012f});
+}
+
 Model Glazing(const Outline& opening, Int2 panes, Paint bars) {
     const Model glass = Panel(opening, Palette::WindowGlass).Gradient(0, 1.3f, Reach(opening).y, 0.6f);
     return glass.At({0, 0, 0.025f}) + Bars(opening, panes, 0.055f, bars);
@@ -111,7 +115,10 @@ Model Creeper(float rise, int seed, bool flowering) {
         const float along = float(i) / Count, spread = Lerp(0.55f, 0.1f, along);
         const Vec3 at(spread * std::sin(2.4f * i) + 0.16f * std::sin(7 * along), rise * along * (0.4f + 0.6f * along),
                       random.Range(0.06f, 0.1f));
-        const Paint green = (i % 3 ? Palette::Leaves : Palette::LightLeaves).With(Brush::Plain);
+        const Paint green = (i % 4 == 0 ? Palette::LightLeaves
+                             : i % 2    ? Palette::Leaves
+                                        : Palette::DarkLeaves)
+                                .With(Brush::Plain);
         const Model leaf = Polygon({{0, 0.17f, -0.03f}, {-0.16f, 0.04f, 0}, {0, -0.2f, 0.055f}, {0.16f, 0.04f, 0}},
                                    Axis::Forward, green.Shaded(random.Range(0.82f, 1.05f)));
         creeper += leaf.Rotated(Vec3(0, 0, random.Range(-50.f, 50.f))).Scaled(Lerp(1.15f, 0.75f, along)).At(at);

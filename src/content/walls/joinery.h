@@ -13,6 +13,8 @@ Outline RoundOpening(float diameter, int sides = 10);
 /// The opening's half width and its height.
 Vec2 Reach(const Outline& opening);
 
+/// A frame too shallow to need sides.
+Model Border(const Outline& opening, float width, Paint paint);
 /// Glass that glows at night, divided into panes.
 Model Glazing(const Outline& opening, Int2 panes, Paint bars);
 /// Glazing deep in its frame.

@@ -35,7 +35,7 @@ Facade QuayFacade() {
     const std::vector<Model> gratings{Vent(ArchOutline(1.2f, 0.8f), {6, 2}), Vent(RoundOpening(0.75f), {4, 4})};
     return {
         .walls = {Model(), Proud(-0.6f, 4, 0.8f, 0.9f) + Proud(0.7f, 1, 0.7f, 0.84f), Proud(0.5f, 2, 0.9f, 0.88f),
-                  Model(), Proud(-0.3f, 3, 0.7f, 0.8f), Creeper(-0.9f, 3, false).At({0.45f, 2.52f, 0})},
+                  Model(), Model(), Proud(-0.3f, 3, 0.7f, 0.8f), Creeper(-0.9f, 3, false).At({0.45f, 2.52f, 0})},
         .groundWalls = {MooringRing(), Fenders(), Model()},
         .windows = gratings,
         .highWindows = gratings,

@@ -7,14 +7,37 @@
 #include "content/kit/show.h"
 #include "content/people/doorways.h"
 #include "content/tiles/tile_mesh.h"
+#include "content/town/block_types.h"
 #include "content/town/feedback.h"
 #include "content/walls/joinery.h"
 #include "interface/day_night/day_night_reactor_object.h"
+#include "world/editor/level_editor_component.h"
+#include "world/grids/voxel_grid_3by3.h"
 
 namespace hamletry {
 namespace {
 
 constexpr float HingeDepth = 0.075f, OpenAngle = 88;
+
+/// Shows an object only while there is a lean-to roof in front of a side.
+class ShownInLeanTo : public Component {
+public:
+    explicit ShownInLeanTo(Object& shown) : shown(shown) {}
+
+private:
+    void OnEnable() override {
+        Listen(VoxelGrid3By3::OnSlotDataChangedEvent, [this](Int3, BlockType, BlockType) { Refresh(); });
+        Refresh();
+    }
+    void OnMoved() override { Refresh(); }
+
+    void Refresh() {
+        const Int3 ahead = LevelEditorComponent::VoxelCoords(Owner().TransformPoint({0, 1.5f, 1.5f}));
+        shown.SetActive(VoxelGrid3By3::GetData(ahead) == Blocks::SlopeRoof);
+    }
+
+    Object& shown;
+};
 
 bool Glows(const Model& model) {
     return std::ranges::any_of(model.Faces(), [](const Model::Face& face) { return face[0].glow > 0; });
@@ -32,6 +55,13 @@ void AddPuff(Object& piece) {
     effects.yOffsetOnPlace = 1.3f;
 }
 
+Template::Builder Window(const TileMesh& mesh) {
+    return [mesh](Object& piece) {
+        GlowAtNight(mesh.ShowOn(piece), {0, 1.6f, 0.7f}, WindowLight);
+        AddPuff(piece);
+    };
+}
+
 /// The leaf that hangs on the right, with its hinge at the origin.
 Model Leaf(const DoorLook& look) {
     const float hinge = Reach(look.opening).x, edge = look.isDouble ? 0 : -hinge;
@@ -47,7 +77,7 @@ Model Leaf(const DoorLook& look) {
 }
 
 Model Doorway(const DoorLook& look) {
-    const Paint hall{Palette::Gloom.color, Brush::Plain, 0.8f};
+    const Paint hall{Palette::Gloom.color, Brush::Plain, 0.45f};
     const Model doorway = look.frame + Panel(look.opening, hall).At({0, 0, 0.02f});
     return doorway.At({0, Threshold, 0}).Cut({0, 0.01f, 0}, Axis::Down);
 }
@@ -78,10 +108,17 @@ Template WallPiece(const Facade& facade, const Model& model) {
             }};
 }
 
-Template WindowPiece(const Facade& facade, const Model& model) {
-    return {"Window", [mesh = MeshOf(facade, model)](Object& piece) {
-                GlowAtNight(mesh.ShowOn(piece), {0, 1.6f, 0.7f}, WindowLight);
-                AddPuff(piece);
+Template WindowPiece(const Facade& facade, const Model& model) { return {"Window", Window(MeshOf(facade, model))}; }
+
+Template HighWindowPiece(const Facade& facade, const Model& model) {
+    if (facade.dormer.Faces().empty()) return WindowPiece(facade, model);
+    // Its front is flush with the far side of the roof, so that it also shows where that side is a gable.
+    const MeshPtr mesh = facade.dormer.Scaled({1.3f, 1.3f, 1.5f}).At({0, 0.3f, 3.08f}).Build();
+    return {"Window", [mesh, window = Window(MeshOf(facade, model))](Object& piece) {
+                window(piece);
+                Object& dormer = piece.AddChild("Dormer");
+                dormer.Add<DayNightReactorObject>().meshRenderer = Show(dormer, mesh, 0);
+                piece.Add<ShownInLeanTo>(dormer);
             }};
 }
 

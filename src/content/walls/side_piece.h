@@ -9,6 +9,8 @@ namespace hamletry {
 Template WallPiece(const Facade& facade, const Model& model);
 /// It also puffs when it comes and goes, and lights its surroundings at night.
 Template WindowPiece(const Facade& facade, const Model& model);
+/// The same, with the facade's dormer for as long as a roof leans against it.
+Template HighWindowPiece(const Facade& facade, const Model& model);
 /// A door whose leaves swing, and from which an inhabitant comes. `fittings` are drawn with its frame.
 Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& fittings);
 

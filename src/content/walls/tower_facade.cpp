@@ -11,7 +11,7 @@ Model Leaded(const Outline& opening, Int2 panes) { return Casement(opening, pane
 
 Model Loophole() {
     const Outline slit = PointedOpening(0.16f, 0.8f);
-    return (Glazing(slit, {1, 1}, Dressed) + Surround(slit, 0.09f, 0.05f, Dressed)).At({0, 1.2f, 0});
+    return (Glazing(slit, {1, 1}, Dressed) + Border(slit, 0.1f, Dressed)).At({0, 1.2f, 0});
 }
 
 Model Banner(Paint cloth) {

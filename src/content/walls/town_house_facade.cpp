@@ -7,9 +7,7 @@ namespace {
 const Paint Trim = Palette::Whitewash;
 
 /// Even a plain wall has a peephole or two, so that no house looks deserted.
-Model Peephole(const Outline& opening) {
-    return Glazing(opening, {2, 2}, Trim) + Surround(opening, 0.07f, 0.07f, Trim);
-}
+Model Peephole(const Outline& opening) { return Glazing(opening, {2, 2}, Trim) + Border(opening, 0.08f, Trim); }
 
 Model Window(const Outline& opening, Int2 panes) {
     return Casement(opening, panes, Trim, Trim) + Sill(2 * Reach(opening).x + 0.36f, Trim);
@@ -21,7 +19,8 @@ Model Fanlight() { return Casement(SquareOpening(0.95f, 0.26f), {3, 1}, Trim, Tr
 
 Facade TownHouseFacade() {
     const Model tall = Window(SquareOpening(0.9f, 1.25f), {2, 3});
-    const Model small = Peephole(SquareOpening(0.42f, 0.6f));
+    const Model small =
+        Peephole(SquareOpening(0.42f, 0.6f)) + Sill(0.68f, Trim).Scaled({1, 0.8f, 0.6f}).Open(Axis::Down);
     const Outline square = SquareOpening(0.95f, 1.75f), arch = ArchOutline(1, 1.9f);
     return {
         .walls = {small.At({0.52f, 1.35f, 0}).Paired(), small.At({0, 1.35f, 0}),

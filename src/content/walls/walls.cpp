@@ -41,14 +41,15 @@ Wardrobe WardrobeOf(const Facade& facade) {
     const Model mat = Boss({0.9f, 0.03f, 0.6f}, Palette::Red.With(Brush::Turf).Shaded(0.85f));
     // Just below the floor, so that a neighbour's top or a balcony hides it.
     const Model ledge = Slab({-0.6f, -0.2f, -0.05f}, {0.6f, -0.015f, 0.92f}, facade.ledge, 0.04f);
-    const Model brackets = Bracket(0.14f, 0.55f, 0.7f, facade.ledge.With(Brush::Plain).Shaded(0.8f)).At({0.4f, -0.19f, 0});
+    const Model brackets =
+        Bracket(0.14f, 0.55f, 0.7f, facade.ledge.With(Brush::Plain).Shaded(0.8f)).At({0.4f, -0.19f, 0});
     return {
         .groundWalls = Each(WallPiece, facade, groundWalls, facade.plinth),
         .upperWalls = Each(WallPiece, facade, facade.walls),
         .wallsBehindRoof = Each(WallPiece, facade, facade.blindWalls.empty() ? facade.walls : facade.blindWalls),
         .groundWindows = Each(WindowPiece, facade, facade.windows, facade.plinth),
         .upperWindows = Each(WindowPiece, facade, facade.windows),
-        .windowsBehindRoof = Each(WindowPiece, facade, facade.highWindows),
+        .windowsBehindRoof = Each(HighWindowPiece, facade, facade.highWindows),
         .streetDoors = Doors(facade, step, facade.plinth),
         .terraceDoors = Doors(facade, mat),
         .ledgeDoors = Doors(facade, ledge, facade.plinth),
@@ -73,7 +74,8 @@ void BuildWallGroup(Object& object) {
     const auto addSide = [&](DecoratableWallDirection direction) -> DecoratableWall& {
         const Int3 outward = DirectionVector(direction);
         Object& place = object.AddChild("Side", 1.5f * Vec3(outward));
-        auto& side = place.SetLocalRotation(Yaw(LevelEditorComponent::yAngleFromDirection.at(outward))).Add<DecoratableWall>();
+        auto& side =
+            place.SetLocalRotation(Yaw(LevelEditorComponent::yAngleFromDirection.at(outward))).Add<DecoratableWall>();
         side.decorationWallGroup = group;
         side.wallDirection = direction;
         return side;
