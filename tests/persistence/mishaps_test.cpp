@@ -1,0 +1,216 @@
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/files/files.h"
+#include "persistence/save_format.h"
+#include "persistence/save_load_system.h"
+#include "support/town_test.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using Folder = std::map<fs::path, std::string>;
+
+constexpr const char* SmallTown = R"(
+    fill 4 0 4 6 0 6
+    tool large1
+    fill 4 1 4 4 1 5
+    tool door
+    click 4 1 4 right
+    tool ladder
+    click 4 1 5 right
+    tool road
+    click 5 0 4 up
+    tool forest
+    click 6 0 6 up
+    tool prop barrel
+    click 6 0 4 up
+    wait 3)";
+
+class Mishaps : public TownTest {
+protected:
+    static fs::path File(const std::string& name) { return Files::DataFolder() / (name + ".json"); }
+    static fs::path ListFile() { return File("hamletry_save_files_record"); }
+    static void Plant(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
+    static std::error_code Save(const std::string& name) { return SaveLoadSystem::Instance->Save(name); }
+    static std::vector<std::string> Listed() { return SaveLoadSystem::LoadFilesData().filesNamesList; }
+    static Folder Contents() {
+        Folder contents;
+        for (const auto& entry : fs::recursive_directory_iterator(Files::DataFolder()))
+            contents[entry.path()] = Files::Read(entry.path()).value_or("");
+        return contents;
+    }
+    /// As on a disk that has room for only so much of any file.
+    static void LimitFileSize(rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
+    int savedLines = 0, warnings = 0;
+    const Subscription logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
+        savedLines += line.starts_with("SaveData saved to: ");
+        warnings += level == Log::Level::Warning;
+    });
+};
+
+TEST_F(Mishaps, TheFileHasTheDocumentedForm) {
+    Play("fill 1 0 2 1 0 2 \n save Остров");
+    const std::string start = R"({
+    "largeGridDataList": [
+        {
+            "coords": {
+                "x": 1,
+                "y": 0,
+                "z": 2
+            },
+            "blockDataIndex": 0
+        }
+    ],
+    "smallGridDataList": [],
+    "wallDataList": [],
+    "placeablePropDataList": [],
+    "grassDataList": [)";
+    EXPECT_THAT(Files::Read(File("Остров")).value(), testing::StartsWith(start));
+    EXPECT_EQ(Files::Read(ListFile()), "{\n    \"filesNamesList\": [\n        \"Остров\"\n    ]\n}\n");
+    EXPECT_EQ(savedLines, 2);
+}
+
+TEST_F(Mishaps, ANameThatIsNoPlainFileNameTouchesNothing) {
+    Play("save Harbour");
+    const Folder before = Contents();
+    const std::string names[] = {"", ".", "..", "../up", "a/b", "a\\b", "C:town", "two\nlines", std::string("a\0b", 3),
+                                 "\xC2\x85", "\xFF", std::string(251, 'a'), "hamletry_save_files_record"};
+    for (const std::string& name : names) {
+        EXPECT_TRUE(Save(name)) << name;
+        EXPECT_TRUE(SaveLoadSystem::DeleteSavedFile(name)) << name;
+    }
+    EXPECT_EQ(Contents(), before);
+    EXPECT_FALSE(Save(std::string(250, 'a')));
+}
+
+TEST_F(Mishaps, ASaveThatFailsOrIsKilledLeavesTheEarlierTownWhole) {
+    Play("fill 4 0 4 4 0 4 \n save Harbour \n fill 4 0 4 6 0 6");
+    const Folder before = Contents();
+    savedLines = 0;
+
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(100);
+    const std::error_code diskFull = Save("Harbour");
+    LimitFileSize(RLIM_INFINITY);
+    std::signal(SIGXFSZ, usualHandler);
+    EXPECT_TRUE(diskFull);
+    EXPECT_EQ(Contents(), before);
+
+    fs::create_directory(File("Folder"));
+    EXPECT_TRUE(Save("Folder")) << "the rename fails";
+    const fs::path dataFolder = Files::DataFolder();
+    Files::SetDataFolder(File("Harbour") / "below a file");
+    EXPECT_TRUE(Save("Harbour")) << "nothing can be created";
+    Files::SetDataFolder(dataFolder);
+    EXPECT_EQ(savedLines, 0);
+    EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Harbour");
+
+    EXPECT_EXIT((LimitFileSize(100), Save("Harbour")), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Files::Read(File("Harbour")), before.at(File("Harbour")));
+    EXPECT_THAT(Listed(), ElementsAre("Harbour"));
+}
+
+TEST_F(Mishaps, NoStateOfTheListHidesATown) {
+    Play("save Zinc \n save Amber \n save Zinc");
+    EXPECT_THAT(Listed(), ElementsAre("Zinc", "Amber"));
+    for (const char* list : {"", "[1", R"({"filesNamesList": [7]})", R"({"filesNamesList": ["Amber", "../x"]})"}) {
+        Plant(ListFile(), list);
+        EXPECT_THAT(Listed(), ElementsAre("Amber", "Zinc")) << list;
+    }
+    fs::remove(ListFile());
+    fs::create_directory(ListFile());
+    EXPECT_FALSE(Save("Moss"));
+    EXPECT_FALSE(SaveLoadSystem::DeleteSavedFile("Zinc"));
+    EXPECT_THAT(Listed(), ElementsAre("Amber", "Moss"));
+}
+
+TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
+    const std::string damaged[] = {"", "no JSON", "[]", R"({"largeGridDataList": [{"coords": {"x": 1)",
+                                   R"({"wallDataList": 3})", R"({"grassDataList": [{"index": "one"}]})",
+                                   "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    std::size_t refusals = 0;
+    const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
+    for (const std::string& text : damaged) {
+        Plant(File("Wreck"), text);
+        Play("load Wreck");
+        EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "");
+        EXPECT_EQ(Files::Read(File("Wreck")), text);
+    }
+    EXPECT_EQ(refusals, std::size(damaged));
+}
+
+TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
+    Play(SmallTown);
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+    SaveDataSerializable odd = sound;
+    const auto spoil = [](auto& list, auto change) {
+        auto copy = list.back();
+        change(copy);
+        list.insert(list.begin(), copy);
+    };
+    spoil(odd.largeGridDataList, [](auto& block) { block = {{40, 0, 0}, 0}; });
+    spoil(odd.largeGridDataList, [](auto& block) { block = {{9, 0, 9}, -1}; });
+    spoil(odd.smallGridDataList, [](auto& slot) { slot = {{1, 1, 1}, SlotData::Stone_Style1}; });
+    spoil(odd.smallGridDataList, [](auto& slot) { slot.coords = {13, 1, 13}; });
+    spoil(odd.wallDataList, [](auto& wall) { wall.facingDirection = Dir::Forward; });
+    spoil(odd.placeablePropDataList, [](auto& prop) { prop.yRotation = 2'000'000'070; });
+    spoil(odd.placeablePropDataList, [](auto& prop) { prop.position.x = 1e30f; });
+    spoil(odd.grassDataList, [](auto& grass) { grass.index = 9999; });
+    spoil(odd.characterDataList, [](auto& person) { person.position.y = -1e9f; });
+    Plant(File("Odd"), SaveFormat::Write(odd));
+
+    int ends = 0;
+    const Subscription ended = SaveLoadSystem::OnDataLoaded_Event.Subscribe([&] { ++ends; });
+    Play("load Odd");
+    SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
+    loaded.characterDataList.at(0) = sound.characterDataList.at(0);
+    std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
+        return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
+    });
+    EXPECT_EQ(SaveFormat::Write(loaded), SaveFormat::Write(sound));
+    EXPECT_EQ(warnings, 9);
+
+    Plant(File("Bare"), R"({"largeGridDataList": [{"blockDataIndex": 0}]})");
+    Play("load Bare \n load Missing");
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
+}
+
+TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
+    Play(SmallTown);
+    const std::string whole = SaveFormat::Write(SaveLoadSystem::Instance->Records());
+    const std::size_t grassStart = whole.find("grassDataList");
+    const char* const numbers[] = {"-1", "0", "1", "5", "14", "15", "18", "95", "701", "1001", "2147483647", "-1e40", "0.5"};
+    RandomStream dice(7);
+    for (int round = 0; round < 60; ++round) {
+        std::string text = whole;
+        for (int change = dice.Range(1, 8); change > 0; --change) {
+            const std::size_t from = dice.Range(0, static_cast<int>(dice.Chance(0.8f) ? grassStart : text.size()));
+            const std::size_t number = text.find_first_of("-0123456789", from);
+            if (number != std::string::npos) text.replace(number, text.find_first_of(",\n", number) - number, dice.Pick(numbers));
+        }
+        if (dice.Chance(0.1f)) text[dice.Range(0, static_cast<int>(text.size()))] = static_cast<char>(dice.Range(0, 256));
+        Plant(File("Mutant"), text);
+        const Folder before = Contents();
+        player.BeginLoading("Mutant");
+        player.Wait(6);
+        ASSERT_FALSE(player.IsLoading()) << "round " << round;
+        ASSERT_EQ(CountErrorPieces(), 0) << "round " << round;
+        ASSERT_TRUE(Contents() == before) << "round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace hamletry

@@ -1,0 +1,120 @@
+#include "engine/files/files.h"
+#include "engine/scene/scene.h"
+#include "persistence/save_format.h"
+#include "persistence/save_load_system.h"
+#include "placement/props/small_prop_placement_system.h"
+#include "player/random_builder.h"
+#include "state/settings.h"
+#include "support/town_test.h"
+#include "world/grids/voxel_grid_3by3.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+using Lines = std::set<std::string>;
+
+/// What stands in the scene, read without the save system's help. Columns, fences and roofs grow by themselves.
+Lines WhatStands() {
+    using enum SlotData;
+    Lines lines;
+    for (const auto& [voxel, generator] : TilePlacementSystem::placedTilesDict)
+        lines.insert(fmt::format("{} {}", voxel, generator->voxelGridSlotType->name));
+    Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
+        static const SlotKinds placed{AnyRoad, AnyLadder, Bridge, Mini_Bridge, Balcony, Stairs, SmallProps,
+                                      Door_Decoration, Window_Decoration, Vegetation, LargeProp};
+        if (kind != Empty && AnyAccepts(placed, kind)) lines.insert(fmt::format("{} {}", slot, NameOf(kind)));
+    });
+    for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>())
+        if (SmallPropPlacementSystem::Instance->IsPlaced(prop))
+            lines.insert(fmt::format("{} {} {}", prop->Owner().Position(), prop->Owner().name, prop->Owner().YawAngle()));
+    return lines;
+}
+
+/// The records as text. People may have taken a step since they were loaded.
+std::string RecordText() {
+    SaveDataSerializable records = SaveLoadSystem::Instance->Records();
+    for (CharacterData& person : records.characterDataList) person.position = person.rotation = Vec3(0);
+    return SaveFormat::Write(records);
+}
+
+Lines OnlyIn(const Lines& some, const Lines& others) {
+    Lines only;
+    std::ranges::set_difference(some, others, std::inserter(only, only.end()));
+    return only;
+}
+
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    const auto at = std::max<std::ptrdiff_t>(std::ranges::mismatch(a, b).in1 - a.begin() - 200, 0);
+    return a.substr(at, 400) + "\nbecame\n" + b.substr(at, 400);
+}
+
+class RoundTrip : public TownTest {
+protected:
+    void ExpectTheTownToSurvive() {
+        Play("tool stone \n wait 3");
+        const Lines built = WhatStands();
+        const std::string records = RecordText();
+        Play("save Harbour \n load Harbour");
+        const Lines loaded = WhatStands();
+        EXPECT_THAT(OnlyIn(built, loaded), testing::IsEmpty()) << "were lost";
+        EXPECT_THAT(OnlyIn(loaded, built), testing::IsEmpty()) << "appeared";
+        EXPECT_EQ(FirstDifference(records, RecordText()), "");
+    }
+};
+
+TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
+    PlayScenarioFile(player, "tests/scenarios/village.scenario");
+    ExpectTheTownToSurvive();
+
+    Play("wait 20 \n save Harbour");
+    const auto saved = SaveLoadSystem::Instance->Records().characterDataList;
+    Play("load Harbour");
+    const auto loaded = SaveLoadSystem::Instance->Records().characterDataList;
+    ASSERT_EQ(saved.size(), 5u);
+    ASSERT_EQ(loaded.size(), 5u);
+    for (std::size_t i = 0; i < saved.size(); ++i) EXPECT_LT(glm::distance(saved[i].position, loaded[i].position), 1.5f);
+}
+
+TEST_F(RoundTrip, TheCityComesBack) {
+    PlayScenarioFile(player, "tests/scenarios/city.scenario");
+    ExpectTheTownToSurvive();
+}
+
+TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile) {
+    Play("fill 4 0 4 8 0 8 \n tool forest \n click 6 0 6 up \n tool large1 \n fill 5 3 4 5 3 8 \n fill 7 3 4 7 3 8");
+    Play("fill 6 3 4 6 3 8 \n tool forest \n click 6 0 6 up");
+    ASSERT_EQ(VoxelGrid3By3::GetData({6, 1, 6})->name, "Forest");
+    ExpectTheTownToSurvive();
+}
+
+TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreThePlayers) {
+    Play("fill 4 0 4 6 0 6 \n tool random2 \n fill 4 1 4 4 2 4 \n tool prop bench \n rotate \n click 5 0 5 up \n save Harbour");
+    player.BeginLoading("Harbour");
+    Play("wait 1 \n click 9 -1 9 up \n rightclick 6 0 6 up");
+    EXPECT_FALSE(Settings::EnableSoundEffects);
+    EXPECT_TRUE(SaveLoadSystem::Instance->Save("Harbour"));
+    Play("wait 5");
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 11);
+    EXPECT_TRUE(Settings::EnableSoundEffects);
+    EXPECT_EQ(TilePlacementSystem::Instance->SelectedTileType(), TileType::Stone);
+    Play("tool prop bench");
+    EXPECT_EQ(SmallPropPlacementSystem::Instance->SelectedProp()->GetCurrentRotation(), 0);
+}
+
+class RandomRoundTrip : public RoundTrip, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
+    RandomBuilder builder(player, GetParam(), {0, 0, 0}, {6, 3, 6});
+    builder.LayGround();
+    for (int round = 0; round < 3 && !HasFailure(); ++round) {
+        for (int edit = 0; edit < 120; ++edit) builder.Edit();
+        ExpectTheTownToSurvive();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoundTrip, testing::Range(1, getenv("N") ? atoi(getenv("N")) : 5));
+
+}  // namespace
+}  // namespace hamletry

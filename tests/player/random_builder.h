@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "player/player.h"
+
+namespace hamletry {
+
+/// Builds at random with every tool, through real clicks, inside a box of voxels.
+class RandomBuilder {
+public:
+    RandomBuilder(Player& player, std::uint64_t seed, Int3 low, Int3 high)
+        : player(player), dice(seed), low(low), high(high) {}
+
+    /// Covers most of the box's floor with quays.
+    void LayGround();
+    /// One use of one tool; some of them remove.
+    void Edit();
+
+private:
+    Player::Spot RandomSpot(bool side);
+
+    Player& player;
+    RandomStream dice;
+    Int3 low, high;
+};
+
+}  // namespace hamletry
