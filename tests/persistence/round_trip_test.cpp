@@ -21,13 +21,15 @@ Lines WhatStands() {
     for (const auto& [voxel, generator] : TilePlacementSystem::placedTilesDict)
         lines.insert(fmt::format("{} {}", voxel, generator->voxelGridSlotType->name));
     Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
-        static const SlotKinds placed{AnyRoad, AnyLadder, Bridge, Mini_Bridge, Balcony, Stairs, SmallProps,
-                                      Door_Decoration, Window_Decoration, Vegetation, LargeProp};
+        static const SlotKinds placed{AnyRoad,           AnyLadder,  Bridge,     Mini_Bridge,
+                                      Balcony,           Stairs,     SmallProps, Door_Decoration,
+                                      Window_Decoration, Vegetation, LargeProp};
         if (kind != Empty && AnyAccepts(placed, kind)) lines.insert(fmt::format("{} {}", slot, NameOf(kind)));
     });
     for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>())
         if (SmallPropPlacementSystem::Instance->IsPlaced(prop))
-            lines.insert(fmt::format("{} {} {}", prop->Owner().Position(), prop->Owner().name, prop->Owner().YawAngle()));
+            lines.insert(
+                fmt::format("{} {} {}", prop->Owner().Position(), prop->Owner().name, prop->Owner().YawAngle()));
     return lines;
 }
 
@@ -74,7 +76,8 @@ TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
     const auto loaded = SaveLoadSystem::Instance->Records().characterDataList;
     ASSERT_EQ(saved.size(), 5u);
     ASSERT_EQ(loaded.size(), 5u);
-    for (std::size_t i = 0; i < saved.size(); ++i) EXPECT_LT(glm::distance(saved[i].position, loaded[i].position), 1.5f);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        EXPECT_LT(glm::distance(saved[i].position, loaded[i].position), 1.5f);
 }
 
 TEST_F(RoundTrip, TheCityComesBack) {
@@ -90,7 +93,9 @@ TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile)
 }
 
 TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreThePlayers) {
-    Play("fill 4 0 4 6 0 6 \n tool random2 \n fill 4 1 4 4 2 4 \n tool prop bench \n rotate \n click 5 0 5 up \n save Harbour");
+    Play(
+        "fill 4 0 4 6 0 6 \n tool random2 \n fill 4 1 4 4 2 4 \n tool prop bench \n rotate \n click 5 0 5 up \n save "
+        "Harbour");
     player.BeginLoading("Harbour");
     Play("wait 1 \n click 9 -1 9 up \n rightclick 6 0 6 up");
     EXPECT_FALSE(Settings::EnableSoundEffects);
@@ -114,7 +119,7 @@ TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoundTrip, testing::Range(1, getenv("N") ? atoi(getenv("N")) : 5));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoundTrip, testing::Range(1, 7));
 
 }  // namespace
 }  // namespace hamletry

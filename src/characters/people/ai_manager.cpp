@@ -38,7 +38,8 @@ void AIManager::OnEnable() {
 }
 
 Vec4 AIManager::SpawnKey(const Object& spawnPoint) {
-    return {LevelEditorComponent::VoxelCoords(spawnPoint.Position()), spawnPoint.YawAngle()};
+    // Doors that open over the edge of the grid each need a key of their own, too.
+    return {glm::floor(spawnPoint.Position() / LevelEditorComponent::TileSize), spawnPoint.YawAngle()};
 }
 
 void AIManager::OnSpawnPointAdded(Object& point) {
