@@ -19,7 +19,7 @@ void FrameAndRayAmongStillColliders(benchmark::State& state) {
     Engine::Step(1.f / 60);
     for (auto _ : state) {
         Engine::Step(1.f / 60);
-        benchmark::DoNotOptimize(Physics::Raycast({{42, 90, 42}, Axis::Down}));
+        benchmark::DoNotOptimize(Physics::Raycast({{42, 90, 22}, Axis::Down}));
     }
     Scene::Close();
 }

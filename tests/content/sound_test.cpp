@@ -28,7 +28,7 @@ void ExpectClean(const AudioClip& clip, float sharpestBend) {
     }
 }
 
-TEST(Music, EveryPieceLastsAMinuteAndNeitherClicksNorClips) {
+TEST(Soundtrack, EveryPieceLastsAMinuteAndNeitherClicksNorClips) {
     EXPECT_GE(Sounds::Music().size(), 3u);
     for (const ClipPtr& piece : Sounds::Music()) {
         EXPECT_GE(piece->length, 60);

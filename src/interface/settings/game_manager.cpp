@@ -1,8 +1,10 @@
 #include "interface/settings/game_manager.h"
 
 #include "engine/core/random.h"
+#include "engine/engine.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene.h"
+#include "engine/time/time.h"
 
 namespace hamletry {
 
@@ -34,7 +36,9 @@ Routine GameManager::PlayBackgroundMusic() {
         audioSource->clip = Random.Pick(backgroundMusicArray);
         audioSource->volume = MusicVolume;
         audioSource->Play();
-        co_await Seconds{audioSource->clip->length};
+        // While a town loads, game time races and the music does not.
+        for (double left = audioSource->clip->length; left > 0; left -= Engine::hurry ? 0 : Time::Delta())
+            co_await NextFrame{};
     }
 }
 
