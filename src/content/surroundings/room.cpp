@@ -81,8 +81,8 @@ const Sky& DaySky() {
 const Sky& NightSky() {
     static const Sky sky{.color = Color::Hex(0x2C3C70),
                          .panorama = Panorama(Midnight),
-                         .fillFromAbove = Color::Hex(0x3C508E),
-                         .fillFromBelow = Color::Hex(0x303868),
+                         .fillFromAbove = Color::Hex(0x425898),
+                         .fillFromBelow = Color::Hex(0x384274),
                          .pallor = 0.36f,
                          .sunTint = Color::Hex(0xA4C0FF)};
     return sky;

@@ -42,9 +42,9 @@ Color Marble(Vec2 at) {
 }
 
 Color Gingham(Vec2 at) {
-    const Vec2 stripes = glm::smoothstep(0.22f, 0.28f, glm::abs(glm::fract(at * Vec2(16, 8)) - 0.5f));
+    const Vec2 stripes = glm::smoothstep(0.22f, 0.28f, glm::abs(glm::fract(at * Vec2(20, 10)) - 0.5f));
     return Color{}
-        .Mixed(Color::Hex(0xC8605A), 0.4f * (stripes.x + stripes.y))
+        .Mixed(Color::Hex(0x6E94B4), 0.34f * (stripes.x + stripes.y))
         .Shaded(0.97f + 0.025f * SeamlessNoise(at, {200, 200}, 1));
 }
 
@@ -62,7 +62,7 @@ std::vector<TableStyle> MakeStyles() {
     return {Finish(Tr("Oak"), 0xC8A884, wood, 0xB99774), Finish(Tr("Walnut"), 0x8C634A, wood, 0x7B5741),
             Finish(Tr("Sage paint"), 0xAFC2A8, PaintImage({128, 512}, PaintedBoards), 0x9DAF97),
             Finish(Tr("Marble"), 0xE6E2DC, PaintImage({512, 256}, Marble), 0xDEDAD4),
-            Finish(Tr("Gingham"), 0xF0E6D6, PaintImage({512, 256}, Gingham), 0xD08478)};
+            Finish(Tr("Gingham"), 0xF0E6D6, PaintImage({512, 256}, Gingham), 0x93AABC)};
 }
 
 /// The light falls off toward the rim, which keeps the eye on the town.

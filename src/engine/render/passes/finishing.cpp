@@ -52,7 +52,7 @@ vec2 LeanAcrossEdge() {
 void main() {
     vec4 scene = texture(source, SMOOTH_EDGES ? uv + LeanAcrossEdge() * texel.xy : uv), soft = texture(defocused, uv);
     vec3 color = mix(scene.rgb, soft.rgb / max(soft.a, 0.01), clamp(min(1.0 - 2.0 * scene.a, soft.a * 5.0 - 0.3), 0.0, 1.0));
-    if (HALOS) color += (1.0 - color) * texture(halo, uv).rgb * vec3(0.9, 0.66, 0.4);
+    if (HALOS) color += (1.0 - color) * texture(halo, uv).rgb * vec3(0.95, 0.56, 0.3);
     vec2 fromCenter = uv - 0.5;
     float edge = dot(fromCenter, fromCenter);
     pixel = vec4(color * (1.0 - edge * (0.1 + edge) * vec3(0.56, 0.64, 0.62)), 1.0);

@@ -1,5 +1,7 @@
 #include "engine/render/passes/surface_shader.h"
 
+#include "engine/render/passes/sun_shadows.h"
+
 namespace hamletry {
 namespace {
 
@@ -60,15 +62,15 @@ uniform sampler2D mirror;
 
 float Sunlit(vec2 offset) {
 #if SHADOWED
-    return texture(shadows, shadowAndSun.xyz + vec3(offset / 2048.0, 0.0));
+    return texture(shadows, shadowAndSun.xyz + vec3(offset / float(SHADOW_RESOLUTION), 0.0));
 #else
     return 1.0;
 #endif
 }
 
 float SoftlySunlit() {
-    if (SCENERY == 1) return Sunlit(vec2(0.0));
-    return (Sunlit(vec2(-1.1, -0.5)) + Sunlit(vec2(1.0, -0.7)) + Sunlit(vec2(0.1, 1.2))) / 3.0;
+    float spread = SCENERY == 1 ? 1.7 : 1.0;
+    return (Sunlit(spread * vec2(-1.1, -0.5)) + Sunlit(spread * vec2(1.0, -0.7)) + Sunlit(spread * vec2(0.1, 1.2))) / 3.0;
 }
 
 // The lamps' light, and how crowded the place is.
@@ -125,7 +127,7 @@ void main() {
     color.rgb = mix(color.rgb, deepWater.rgb, clamp(color.a * 0.45, 0.0, deepWater.a));
     color.a = max(0.5 + 0.5 * (max(paintAndShine.w, 0.0) - Defocus()), skyAndCoverage.a);
 #endif
-    pixel = vec4(Shoulder(color.rgb * mix(sqrt(light), vec3(1.15), abs(paintAndShine.w))), color.a);
+    pixel = vec4(Shoulder(color.rgb * mix(sqrt(light), vec3(1.06), abs(paintAndShine.w))), color.a);
 #endif
 }
 #endif
@@ -195,7 +197,7 @@ void main() {
 }  // namespace
 
 std::string SurfaceShaderSource(unsigned features) {
-    std::string source;
+    std::string source = fmt::format("#define SHADOW_RESOLUTION {}\n", SunShadows::Resolution);
     for (std::size_t bit = 0; bit < FeatureNames.size(); ++bit)
         source += fmt::format("#define {} {}\n", FeatureNames[bit], features >> bit & 1);
     return source + Shared + VertexStage + Lighting + SolidStage + WaterStage + GlassStage;

@@ -185,8 +185,11 @@ void PieceStore::GatherMoving() {
     for (auto& [key, geometry] : gathered) geometry.Clear();
     for (const Piece* piece : movingPieces) {
         const MeshRenderer& renderer = *piece->renderer;
-        for (std::size_t part = 0; part < PartCount(renderer); ++part)
-            Bake(renderer, part, renderer.Owner().LocalToWorld(), gathered[KeyOf(renderer, part)]);
+        for (std::size_t part = 0; part < PartCount(renderer); ++part) {
+            Batch::Key key = KeyOf(renderer, part);
+            key.region /= 2;  // There are too few of them to be worth a call for each region.
+            Bake(renderer, part, renderer.Owner().LocalToWorld(), gathered[key]);
+        }
     }
     for (const SkinnedMeshRenderer* figure : SkinnedMeshRenderer::Live()) {
         Batch::Key key = KeyOf(figure->material, figure->Owner());
