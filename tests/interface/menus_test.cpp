@@ -140,7 +140,7 @@ TEST_F(PauseMenu, StaysShutWhileATownLoads) {
 
 TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", "{\"largeGridDataList\": [{"));
-    Play("load Town");
+    Play("load Town\nwait 0.5");
     EXPECT_TRUE(Shows("The file of “Town” is damaged"));
     Press({"Start a new town", "Menu"});
     EXPECT_FALSE(Shows("Town"));

@@ -29,13 +29,18 @@ struct Layout::Node {
     UIRect* rect;
     Graphic* graphic;
     std::vector<Node> flowing, floating;
+    std::size_t flowingBefore = 0;  ///< For one that floats: its place among its siblings.
     Vec2 content{0}, size{0};
 
     explicit Node(UIRect& own) : rect(&own), graphic(own.Owner().Get<Graphic>()) {
         if (graphic && !graphic->IsEnabled()) graphic = nullptr;
-        for (const Object* child : own.Owner().Children())
-            if (UIRect* inner = child->IsActive() ? child->Get<UIRect>() : nullptr)
-                (inner->floats || inner->overlay ? floating : flowing).emplace_back(*inner);
+        for (const Object* child : own.Owner().Children()) {
+            UIRect* inner = child->IsActive() ? child->Get<UIRect>() : nullptr;
+            if (inner && (inner->floats || inner->overlay))
+                floating.emplace_back(*inner).flowingBefore = flowing.size();
+            else if (inner)
+                flowing.emplace_back(*inner);
+        }
     }
 
     Vec2 Room() const { return glm::max(size - 2.f * rect->padding, 0.f); }
@@ -196,8 +201,12 @@ void Layout::PlaceChildren(const Node& node, const Frame& frame) {
     Frame inside = frame;
     if (node.rect->scrolls) inside.clip = Intersection(frame.clip, frame.area);
     const std::vector<Vec2> corners = node.Corners();
-    for (std::size_t i = 0; i < corners.size(); ++i) Place(node.flowing[i], corners[i], inside);
-    for (const Node& child : node.floating) Place(child, node.AnchoredCorner(child, Vec2(0)), frame);
+    auto floating = node.floating.begin();
+    for (std::size_t i = 0; i <= corners.size(); ++i) {
+        for (; floating != node.floating.end() && floating->flowingBefore == i; ++floating)
+            Place(*floating, node.AnchoredCorner(*floating, Vec2(0)), frame);
+        if (i < corners.size()) Place(node.flowing[i], corners[i], inside);
+    }
 }
 
 }  // namespace hamletry

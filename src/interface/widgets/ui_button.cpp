@@ -25,6 +25,11 @@ void UIButton::OnEnable() {
     if (!settled) StartSequence();
 }
 
+void UIButton::OnDisable() {
+    // A panel that was on its way out must not come back and take up its tool.
+    if (!settled && !_isOpen) _subPanel->SetActive(false);
+}
+
 void UIButton::PanelStatus(bool open) {
     _isOpen = open && !_isOpen;
     // A panel that is still folding comes back as one that had gone, so that its tool is taken up again.

@@ -30,6 +30,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
     void StartSequence();
     Routine Unfold();
     Routine Fold();
