@@ -9,6 +9,8 @@
 #include "characters/props/prop_component.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "world/editor/level_editor_component.h"
+#include "world/grids/grid_3by3.h"
 
 namespace hamletry {
 namespace {
@@ -24,6 +26,17 @@ PathfindingSystem& Graph() { return *PathfindingSystem::Instance; }
 bool IsRoofedOver(PropComponent& prop) {
     const Int3 slot = prop.GetGridCoords();
     return Graph().BlockByCoordinate(slot + Dir::Up) || Graph().BlockByCoordinate(slot + 2 * Dir::Up);
+}
+
+/// The doorstep itself, or, when a tree or a pond has taken it, the nearest open floor this side of the house.
+Vec3 FootingNear(Vec3 doorstep) {
+    constexpr int Reach = 3;
+    const Int3 slot = Grid3By3::GetSlotCoordinatesFromPosition(doorstep + Axis::Up * 0.5f);
+    for (int distance = 0; distance <= Reach; ++distance)
+        for (Int3 side : {Dir::Forward, Dir::Back, Dir::Right, Dir::Left})
+            if (Graph().IsUsable(slot + side * distance))
+                return doorstep + Vec3(side * distance) * LevelEditorComponent::TileSize / 3.f;
+    return doorstep;
 }
 
 }  // namespace
@@ -193,7 +206,7 @@ void CharacterNavigator::RescueIfStranded() {
     if (strandedSteps < StepsUntilRescue) return;
     strandedSteps = 0;
     if (HasDoor())
-        movement->PlaceAt(MySpawnPoint->Position());
+        movement->PlaceAt(FootingNear(MySpawnPoint->Position()));
     else if (AIManager::Instance)
         AIManager::Instance->RemoveCharacterImmediately(*this);
 }

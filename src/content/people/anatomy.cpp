@@ -25,17 +25,17 @@ Model Oval(Vec2 radii, Paint paint, int sides = 8) {
 Model Smile() {
     const Outline lips{{-0.04f, 0.012f},  {-0.028f, -0.012f}, {0, -0.023f},
                        {0.028f, -0.012f}, {0.04f, 0.012f},    {0, 0.004f}};
-    return Panel(lips, Color::Hex(0x9C3B3F));
+    return Panel(lips, Color::Hex(0x8A2A33)).Scaled({1.35f, 1.25f, 1});
 }
 
 Model Face(const Looks& looks) {
     const Model cheek = OnHead(Oval({0.05f, 0.034f}, looks.skin.Mixed(Blush, 0.55f), 6), 38, -19);
     const Model nose = OnHead(Blob({0.032f, 0.025f, 0.03f}, looks.skin.Mixed(Blush, 0.2f), 0, 1, 0), 0, -14, -0.008f);
-    return cheek.Paired() + nose + OnHead(Smile(), 0, -28);
+    return cheek.Paired() + nose + OnHead(Smile(), 0, -26, 0.002f);
 }
 
 Model Eyes() {
-    const Model eye = Oval({0.032f, 0.046f}, Ink),
+    const Model eye = Oval({0.035f, 0.051f}, Ink),
                 glint = Oval({0.012f, 0.013f}, Color{}, 5).At({0.01f, 0.019f, 0.004f});
     const Vec3 fromJoint = HeadCenter - Skeleton()[Bone::Eyes].position;
     return (OnHead(eye + glint, 23, -5) + OnHead(eye + glint, -23, -5)).Scaled(HeadShape).At(fromJoint);
@@ -80,7 +80,7 @@ Model Arm(const Looks& looks) {
 Model Leg(const Looks& looks) {
     const Paint cloth = looks.skirt ? Paint(Color::Hex(0xFBF3E4)) : looks.bottom;
     const Model leg = Hoop({{0.055f, 0.07f - HipHeight}, {0.075f, 0}}, cloth, 5);
-    const Model shoe = Round({{0.07f, 0}, {0.068f, 0.06f}, {0, 0.115f}}, looks.shoes, 6).Scaled({1, 1, 1.35f});
+    const Model shoe = Round({{0.07f, 0}, {0.072f, 0.085f}, {0, 0.14f}}, looks.shoes, 6).Scaled({1, 1, 1.35f});
     return leg + shoe.At({0, -HipHeight, 0.03f});
 }
 

@@ -1,13 +1,15 @@
 #include "content/people/figures.h"
 
+#include <algorithm>
+
 #include "content/people/anatomy.h"
 
 namespace hamletry {
 namespace {
 
 constexpr Color Fair = Color::Hex(0xFFD9BC), Rosy = Color::Hex(0xF7C4A2), Tan = Color::Hex(0xDDA377),
-                Brown = Color::Hex(0xB07A52), Deep = Color::Hex(0x8F5C3E);
-constexpr Color Black = Color::Hex(0x33262B), Chestnut = Color::Hex(0x6E4129), Ginger = Color::Hex(0xDB6B2C),
+                Brown = Color::Hex(0xC28A5E), Deep = Color::Hex(0xA26B48);
+constexpr Color Black = Color::Hex(0x44323A), Chestnut = Color::Hex(0x6E4129), Ginger = Color::Hex(0xDB6B2C),
                 Blond = Color::Hex(0xF0C45C), Silver = Color::Hex(0xE9E6EA);
 constexpr Color White = Color::Hex(0xFDF8EE), Navy = Color::Hex(0x31508C), Scarlet = Color::Hex(0xE2443C),
                 Sunny = Color::Hex(0xFFC928), Teal = Color::Hex(0x25A6A0), Plum = Color::Hex(0x9259B5),
@@ -99,9 +101,24 @@ FigureParts Florist() {
                   Band(0.1f, 0.16f, White));
 }
 
+/// Figures are placed anew for every picture, so it pays to let smooth faces share their corners.
+MeshPtr Welded(const Mesh& loose) {
+    auto mesh = std::make_shared<Mesh>();
+    for (std::uint32_t index : loose.indices) {
+        const Vertex& corner = loose.vertices[index];
+        const auto twin = std::ranges::find_if(mesh->vertices, [&](const Vertex& other) {
+            return glm::distance(corner.position, other.position) < 1e-4f &&
+                   glm::dot(corner.normal, other.normal) > 0.98f && corner.color == other.color;
+        });
+        mesh->indices.push_back(static_cast<std::uint32_t>(twin - mesh->vertices.begin()));
+        if (twin == mesh->vertices.end()) mesh->vertices.push_back(corner);
+    }
+    return mesh;
+}
+
 SkinnedMeshPtr Bound(std::string name, const FigureParts& parts) {
     SkinnedMesh mesh{std::move(name)};
-    for (std::size_t bone = 0; bone < Bone::Count; ++bone) mesh.parts.push_back({bone, parts[bone].Build()});
+    for (std::size_t bone = 0; bone < Bone::Count; ++bone) mesh.parts.push_back({bone, Welded(*parts[bone].Build())});
     return std::make_shared<const SkinnedMesh>(std::move(mesh));
 }
 

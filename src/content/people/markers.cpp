@@ -14,8 +14,7 @@ Model FloorRing() { return Ring(0.46f, 0.09f, White, 20).Rotated(Vec3(-90, 0, 0)
 }  // namespace
 
 const MeshPtr& PersonMarker() {
-    static const MeshPtr mesh =
-        (FloorRing() + Round({{0, 1.72f}, {0.17f, 2.02f}, {0.17f, 2.12f}, {0.1f, 2.21f}, {0, 2.24f}}, White)).Build();
+    static const MeshPtr mesh = (FloorRing() + Round({{0, 1.7f}, {0.27f, 2.2f}, {0, 2.34f}}, White)).Build();
     return mesh;
 }
 

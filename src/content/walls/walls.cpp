@@ -39,7 +39,7 @@ Wardrobe WardrobeOf(const Facade& facade) {
     groundWalls.insert(groundWalls.end(), facade.groundWalls.begin(), facade.groundWalls.end());
     const Model step = Slab({-0.62f, -0.05f, 0}, {0.62f, 0.11f, 0.36f}, Palette::Coping.With(Brush::Rock), 0.03f);
     const Model mat = Boss({0.9f, 0.03f, 0.6f}, Palette::Red.With(Brush::Turf).Shaded(0.85f));
-    // Just below the floor, so that a neighbour's top or a balcony hides it.
+    // Just below the floor, so that a neighbour's top or a balcony hides it. Every door has one: that top may go.
     const Model ledge = Slab({-0.6f, -0.2f, -0.05f}, {0.6f, -0.015f, 0.92f}, facade.ledge, 0.04f);
     const Model brackets =
         Bracket(0.14f, 0.55f, 0.7f, facade.ledge.With(Brush::Plain).Shaded(0.8f)).At({0.4f, -0.19f, 0});
@@ -50,8 +50,8 @@ Wardrobe WardrobeOf(const Facade& facade) {
         .groundWindows = Each(WindowPiece, facade, facade.windows, facade.plinth),
         .upperWindows = Each(WindowPiece, facade, facade.windows),
         .windowsBehindRoof = Each(HighWindowPiece, facade, facade.highWindows),
-        .streetDoors = Doors(facade, step, facade.plinth),
-        .terraceDoors = Doors(facade, mat),
+        .streetDoors = Doors(facade, step + ledge, facade.plinth),
+        .terraceDoors = Doors(facade, mat + ledge),
         .ledgeDoors = Doors(facade, ledge, facade.plinth),
         .loftDoors = Doors(facade, ledge + brackets.Paired()),
     };

@@ -73,7 +73,10 @@ void LevelEditorComponent::RefreshMesh() {
 
 MeshPtr LevelEditorComponent::PickingMesh() {
     RefreshMesh();
-    return voxelMesher.TempMeshInstance()->Get<MeshCollider>()->GetMesh();
+    const Object& surface = *voxelMesher.TempMeshInstance();
+    auto inWorld = std::make_shared<Mesh>(*surface.Get<MeshCollider>()->GetMesh());
+    for (Vertex& vertex : inWorld->vertices) vertex.position = surface.TransformPoint(vertex.position);
+    return inWorld;
 }
 
 std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& camera, Vec2 screenPosition) {
