@@ -3,18 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/grids/ground_plan.h"
 
 namespace hamletry {
 
 using enum SlotData;
 
 namespace {
-
-std::array<Int3, 9> FloorSlots(Int3 voxel) {
-    std::array<Int3, 9> slots;
-    for (int column = 0; column < 9; ++column) slots[column] = Grid3By3::GetSlotCoordinatesByCorner(voxel, 3 * column);
-    return slots;
-}
 
 Vec3 RandomlyMirroredScale() { return Random.Pick(std::array{Vec3(-1, 1, 1), Vec3(1, 1, 1), Vec3(1, 1, -1)}); }
 

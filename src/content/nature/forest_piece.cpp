@@ -41,15 +41,14 @@ Grove Plant(const std::vector<Standing>& solids, const std::vector<Standing>& un
 
 std::vector<Grove> Groves() {
     return {
-        Plant({{RoundTree(Leaves, 1), {0, 0}, 1.15f}, {Bush(DarkLeaves, 1), {1, 1}, 1.3f}},
+        Plant({{RoundTree(Leaves, 1), {0, 0}, 1.15f}, {Fir(DarkLeaves.Shaded(1.15f), 4), {1, 1}, 0.48f}},
               {{Toadstools(), {-0.5f, 0.7f}}, {Bush(LightLeaves, 2), {-1.3f, -1.3f}, 0.8f}}),
         Plant({{Fir(DarkLeaves, 1), {-1, 0}, 1.1f},
                {Fir(DarkLeaves.Shaded(1.12f), 2), {1, 1}, 0.85f},
                {Fir(Leaves, 3), {1, -1}, 0.62f}},
               {{Boulder(0.22f, 1), {-1.1f, -1.4f}}}),
-        Plant(
-            {{Birch(1), {-1, -1}, 1.05f}, {RoundTree(Leaves, 4), {1, 1}, 0.82f}, {Bush(DarkLeaves, 3), {1, -1}, 1.2f}},
-            {{Toadstools(), {-1.2f, 0.9f}}}),
+        Plant({{Birch(1), {-1, -1}, 1.05f}, {RoundTree(Leaves, 4), {1, 1}, 0.82f}, {Bush(Leaves, 3), {1, -1}, 1.2f}},
+              {{Toadstools(), {-1.2f, 0.9f}}}),
         Plant({{AppleTree(2), {0, 0}, 1.08f}, {Boulder(0.4f, 2), {-1, 1}}}, {{Bush(LightLeaves, 5), {1.3f, -1.3f}}}),
         Plant({{Fir(DarkLeaves, 5), {1, 1}, 1.02f},
                {RoundTree(LightLeaves, 6), {-1, -1}, 0.85f},

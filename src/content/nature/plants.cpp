@@ -9,16 +9,52 @@ namespace {
 
 using namespace Palette;
 
-constexpr Paint Bark{Color::Hex(0x76543A), Brush::Grain};
+constexpr Paint Bark{Color::Hex(0x8A6748), Brush::Grain};
 constexpr Paint BirchBark{Color::Hex(0xE9E2D2), Brush::Rock};
 /// Turning by this again and again spreads things evenly without ever lining them up.
 constexpr float GoldenAngle = 137.5f;
 
-const Vec3 RoundCrown{0.95f, 0.8f, 0.95f}, RoundCrownCenter{0, 2.3f, 0};
+/// A ball of leaves in a tree's crown.
+struct Lobe {
+    Vec3 center;
+    float radius;
+};
 
 Model Trunk(float radius, float height, Paint bark) {
     const Outline profile{{radius * 1.7f, 0}, {radius * 1.05f, 0.25f}, {radius * 0.8f, height}};
     return Lathe(profile, 5, bark).Open(Axis::Down).Open(Axis::Up).Smooth(80);
+}
+
+/// Lobes heaped into one crown, without the faces that they hide from each other.
+Model Heap(const std::vector<Lobe>& lobes, Paint leaves, int seed) {
+    RandomStream random(seed);
+    Model crown;
+    for (const Lobe& lobe : lobes) {
+        const auto hidden = [&](Vec3 at, Vec3) {
+            return std::ranges::any_of(lobes, [&](const Lobe& other) {
+                return &other != &lobe && glm::distance(at, other.center) < 0.68f * other.radius;
+            });
+        };
+        const Paint tone = leaves.With(leaves.color.Mixed(LightLeaves.color, random.Range(0.f, 0.3f)));
+        crown += Crown(lobe.radius * Vec3(1, 0.88f, 1), tone, ++seed).At(lobe.center).Without(hidden);
+    }
+    return crown.Gradient(1.2f, 0.88f, 3, 1.08f);
+}
+
+/// A broad crown: a ring of lobes, and a bigger one on top.
+std::vector<Lobe> BroadCrown(int seed) {
+    RandomStream random(seed);
+    std::vector<Lobe> lobes{{{0.05f, 2.35f, 0}, 0.7f}};
+    for (int i = 0; i < 5; ++i) {
+        const Vec3 place(0, random.Range(1.6f, 1.95f), random.Range(0.52f, 0.64f));
+        lobes.push_back({Yaw(72.f * i + random.Range(-12.f, 12.f)) * place, random.Range(0.46f, 0.6f)});
+    }
+    return lobes;
+}
+
+Model ForkedTrunk() {
+    const Model bough = Rod({0, 0.8f, 0}, {0, 1.55f, 0.5f}, 0.055f, 4, Bark);
+    return Trunk(0.14f, 1.9f, Bark) + bough + bough.At({0, 0.12f, 0}).Turned(215);
 }
 
 /// One skirt of a fir's boughs, with a jagged hem.
@@ -28,6 +64,7 @@ Model Boughs(float radius, float height, Paint needles) {
         const Vec2 at = hem[i % hem.size()];
         return i % 2 ? Vec3(at.x, -0.06f, at.y) : Vec3(at.x * 0.8f, 0.09f, at.y * 0.8f);
     };
+    needles = needles.With(Brush::Plain);
     Model top, underside;
     for (std::size_t i = 0; i < hem.size(); ++i) {
         top += Polygon({point(i), point(i + 1), {0, height, 0}}, Axis::Up, needles);
@@ -39,8 +76,8 @@ Model Boughs(float radius, float height, Paint needles) {
 }  // namespace
 
 Model Crown(Vec3 radii, Paint leaves, int seed) {
-    const int detail = radii.x > 0.3f ? 1 : 0;
-    return Blob(radii, leaves, 0.11f, seed, detail).Gradient(-radii.y, 0.74f, radii.y, 1.14f);
+    const int detail = radii.x > 0.25f ? 1 : 0;
+    return Blob(radii, leaves.With(Brush::Plain), 0.09f, seed, detail).Gradient(-radii.y, 0.78f, radii.y, 1.12f);
 }
 
 Model Blossoms(Vec3 radii, int count, Paint first, Paint second) {
@@ -48,28 +85,36 @@ Model Blossoms(Vec3 radii, int count, Paint first, Paint second) {
     for (int i = 0; i < count; ++i) {
         const float rise = 0.95f - 1.05f * i / count;
         const Vec3 outward = Yaw(i * GoldenAngle) * Vec3(0, rise, std::sqrt(1 - rise * rise));
-        const Model bloom = Lathe({{0, -0.09f}, {0.06f, 0}, {0, 0.04f}}, 4, i % 2 ? first : second).Smooth(100);
+        const Model bloom = Lathe({{0, -0.09f}, {0.06f, 0}, {0, 0.03f}}, 5, i % 2 ? first : second).Smooth(100);
         all += bloom.Rotated(Quat(Axis::Up, outward)).At(outward * (radii + 0.04f));
     }
     return all;
 }
 
 Model RoundTree(Paint leaves, int seed) {
-    const Model side = Crown({0.6f, 0.5f, 0.6f}, leaves.Shaded(0.94f), seed + 1).At({0.62f, 1.82f, 0.2f});
-    const Model bough = Rod({0, 1.0f, 0}, {0.55f, 1.6f, 0.18f}, 0.06f, 4, Bark);
-    const Model crown = Crown(RoundCrown, leaves, seed).At(RoundCrownCenter);
-    return (Trunk(0.15f, 1.7f, Bark) + bough + side + crown).Turned(seed * GoldenAngle);
+    return (ForkedTrunk() + Heap(BroadCrown(seed), leaves, seed)).Turned(seed * GoldenAngle);
 }
 
 Model AppleTree(int seed) {
-    const Model apples = Blossoms(RoundCrown / 1.5f, 12, Red, Red.Shaded(1.15f)).Scaled(1.5f);
-    return Trunk(0.15f, 1.7f, Bark) +
-           (Crown(RoundCrown, Leaves, seed) + apples).At(RoundCrownCenter - Vec3(0, 0.2f, 0));
+    const std::vector<Lobe> lobes = BroadCrown(seed);
+    const Model apple = Blob(Vec3(0.085f), Red.Shaded(1.1f), 0, 1, 0);
+    RandomStream random(seed);
+    Model tree = ForkedTrunk() + Heap(lobes, Leaves, seed);
+    for (const Lobe& lobe : lobes)
+        for (const float turn : {-35.f, 40.f}) {
+            const Vec3 outward = Yaw(turn) * Normalized(lobe.center * Vec3(1, 0, 1));
+            tree +=
+                apple.At(lobe.center + 0.96f * lobe.radius * Normalized(outward + random.Range(0.f, 0.9f) * Axis::Up));
+        }
+    return tree;
 }
 
 Model Birch(int seed) {
-    return Trunk(0.09f, 1.7f, BirchBark) +
-           Crown({0.62f, 1.05f, 0.62f}, LightLeaves.Shaded(1.06f), seed).At({0, 2.3f, 0});
+    const std::vector<Lobe> lobes{{{0.2f, 1.75f, 0.12f}, 0.5f},
+                                  {{-0.28f, 1.95f, 0.1f}, 0.46f},
+                                  {{0.04f, 2.3f, -0.22f}, 0.5f},
+                                  {{0, 2.8f, 0.06f}, 0.42f}};
+    return Trunk(0.085f, 1.9f, BirchBark) + Heap(lobes, LightLeaves.Shaded(1.08f), seed);
 }
 
 Model Fir(Paint needles, int seed) {
@@ -95,17 +140,19 @@ Model Toadstools() {
 
 Model Boulder(float radius, int seed) {
     const Model stone = Blob(Vec3(1, 0.7f, 0.85f) * radius, Rock.Shaded(1.1f), 0.2f, seed, 0).Smooth(35);
-    return stone.Turned(seed * GoldenAngle).At({0, radius * 0.25f, 0});
+    return stone.Rotated({20, seed * GoldenAngle, 10}).At({0, radius * 0.1f, 0});
 }
 
 Model Reeds(int seed) {
     RandomStream random(seed);
     Model clump;
-    for (int i = 0; i < 7; ++i) {
-        const float height = random.Range(0.5f, 0.9f);
-        Model blade = Cone(0.02f, height, 3, i % 2 ? Leaves : LightLeaves).Open(Axis::Down);
-        if (i % 3 == 0) blade += Cylinder(0.022f, 0.16f, 3, Timber.Shaded(1.2f)).At({0, height - 0.24f, 0});
-        clump += blade.Rotated({random.Range(3.f, 17.f), 0, 0}).At({0, 0, 0.04f + 0.014f * i}).Turned(i * GoldenAngle);
+    for (int i = 0; i < 9; ++i) {
+        const bool hasHead = i < 2;
+        const float height = hasHead ? random.Range(0.7f, 0.9f) : random.Range(0.4f, 0.68f);
+        const Paint green = (i % 2 ? Leaves : LightLeaves).Shaded(1.15f);
+        Model blade = Cone(hasHead ? 0.014f : 0.024f, height, 3, green).Open(Axis::Down);
+        if (hasHead) blade += Cylinder(0.018f, 0.15f, 4, Wood).At({0, height - 0.24f, 0});
+        clump += blade.Rotated({4 + 3.f * i, 0, 0}).At({0, 0, 0.04f + 0.01f * i}).Turned(i * GoldenAngle);
     }
     return clump;
 }
@@ -113,7 +160,7 @@ Model Reeds(int seed) {
 Model LilyPad(float radius) {
     Outline leaf = CircleOutline(radius, 8);
     leaf.emplace_back(0, 0);
-    return Patch(leaf, LightLeaves.With(Brush::Plain).Shaded(0.9f));
+    return Patch(leaf, Color::Hex(0x5FA552));
 }
 
 Model WaterLily() {

@@ -24,10 +24,10 @@ void AddSpray(Object& fountain) {
     spray.count = 70;
     spray.lifetime = 0.92f;
     spray.velocity = {0, 2.1f, 0};
-    spray.scatter = {0.72f, 0.15f, 0.72f};
+    spray.scatter = {0.8f, 0.1f, 0.8f};
     spray.acceleration = {0, -7.2f, 0};
-    spray.startSize = 0.11f;
-    spray.endSize = 0.08f;
+    spray.startSize = 0.07f;
+    spray.endSize = 0.09f;
     spray.startColor = Color::Hex(0xFFFFFF, 0.95f);
     spray.endColor = Color::Hex(0xBDEBF2, 0.6f);
 }

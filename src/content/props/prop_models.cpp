@@ -162,7 +162,8 @@ Model Stall() {
 
 Model Well() {
     const Model shaft = Vessel({{0.72f, 0}, {0.68f, 0.5f}}, 10, QuayStone).Open(Axis::Up);
-    const Outline rim{{0.76f, 0.48f}, {0.76f, 0.58f}, {0.72f, 0.62f}, {0.52f, 0.62f}, {0.5f, 0.3f}};
+    const Outline rim{{0.6f, 0.28f},  {0.66f, 0.48f}, {0.76f, 0.48f}, {0.76f, 0.58f},
+                      {0.72f, 0.62f}, {0.52f, 0.62f}, {0.5f, 0.3f}};
     const Model post = Box({0.11f, 1.1f, 0.13f}, Timber).At({0.66f, 0.6f, 0});
     return shaft + Lathe(rim, 10, Coping).Dappled(0.05f) + Disc(0.51f, 0.34f, 10, Blue.Shaded(0.5f)) + post.Paired() +
            Windlass() + WellRoof();

@@ -21,7 +21,7 @@ using Pattern = PatternOf<SlotData>;
 
 /// Everything that a prop's template needs, worked out once.
 struct Design {
-    MeshPtr mesh, outline;
+    MeshPtr mesh, ghost, outline;
     Bounds bounds;
     std::vector<Vec3> floor;  ///< The middles of the slots that it stands in, on the ground.
     Vec3 middle{0};
@@ -51,9 +51,19 @@ void StandOnGround(Design& design) {
     }
 }
 
+/// Pale enough to take the tool's colour, and shaded by hand, since a marker is not lit.
+MeshPtr GhostOf(Mesh mesh) {
+    for (Vertex& vertex : mesh.vertices) {
+        const float shade = 0.86f + 0.14f * glm::dot(vertex.normal, Normalized({0.5f, 0.8f, 0.3f}));
+        vertex.color = vertex.color.Mixed(Color(), 0.35f).Shaded(shade);
+    }
+    return std::make_shared<Mesh>(std::move(mesh));
+}
+
 Design MakeDesign(const std::string& name, const Model& model, const Footprint& footprint) {
     Design design{.mesh = model.Build(), .onWall = footprint.onWall};
     design.bounds = design.mesh->CalculateBounds();
+    design.ghost = GhostOf(*design.mesh);
     Bounds extent;
     for (int z = -1; z <= 1; ++z)
         for (int x = -1; x <= 1; ++x)
@@ -70,12 +80,16 @@ Design MakeDesign(const std::string& name, const Model& model, const Footprint& 
 
 HighlightObject& AddGhost(Object& prop, const Design& design) {
     HighlightObject& ghost = prop.AddChild("Ghost").Add<HighlightObject>();
-    const auto addPart = [&](MeshPtr mesh, Vec3 place) {
+    const auto addPart = [&](MeshPtr mesh, Vec3 place) -> Object& {
         Object& part = ghost.Owner().AddChild("Ghost part", place);
         ghost.meshes.push_back(AddHighlight(part, std::move(mesh)).meshes.at(0));
+        return part;
     };
-    addPart(design.mesh, design.middle);
-    if (!design.onWall) addPart(design.outline, design.middle + 0.07f * Axis::Up);
+    addPart(design.ghost, design.middle);
+    if (design.onWall)
+        addPart(design.outline, {0, 0.5f, -0.33f}).SetLocalRotation(Euler({90, 0, 0}));
+    else
+        addPart(design.outline, design.middle + 0.07f * Axis::Up);
     return ghost;
 }
 

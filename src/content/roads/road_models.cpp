@@ -11,8 +11,10 @@ using namespace Palette;
 
 /// High enough not to flicker against the turf from afar, low enough to walk on without a step.
 constexpr float TrackHeight = 0.025f, PavingHeight = 0.04f;
-constexpr float TrackHalfWidth = 0.4f, VergeWidth = 0.09f;
-constexpr Paint Verge = Dirt.With(Dirt.color.Mixed(Turf.color, 0.45f).Shaded(0.92f));
+constexpr float TrackHalfWidth = 0.4f, VergeWidth = 0.1f;
+constexpr Paint Trodden = Dirt.With(Color::Hex(0xC9AE80));
+constexpr Paint Verge = Dirt.With(Trodden.color.Mixed(Turf.color, 0.55f).Shaded(0.95f));
+constexpr Paint SteppingStone = Rock.With(Color::Hex(0xCFC4AA));
 
 Vec3 OnGround(Vec2 point, float height) { return {point.x, height, point.y}; }
 
@@ -21,23 +23,25 @@ struct EdgePoint {
     Vec2 at, outward;
 };
 
-/// The edge of the track in the quarter between its forward and its right side, in that order.
-std::vector<EdgePoint> QuarterEdge(bool forward, bool right, float sway) {
+/// The edge of the track in the quarter between its forward and its right side, in that order. It is ragged except at
+/// its two ends, where it meets the next quarter's.
+std::vector<EdgePoint> QuarterEdge(bool forward, bool right, RandomStream& random) {
     constexpr float Half = TrackHalfWidth;
     const EdgePoint leavesForward{{Half, 0.5f}, {1, 0}}, leavesRight{{0.5f, Half}, {0, 1}};
     const EdgePoint front{{0, Half}, {0, 1}}, side{{Half, 0}, {1, 0}};
-    const auto round = [](float degrees) {
+    const auto round = [&](float degrees) {
         const Vec2 outward(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
-        return EdgePoint{outward * (Half + 0.02f), outward};
+        return EdgePoint{outward * (Half + random.Range(-0.03f, 0.04f)), outward};
     };
+    const float width = Half + random.Range(-0.1f, 0.06f), along = random.Range(0.17f, 0.33f);
     if (forward && right) return {leavesForward, leavesRight};
-    if (forward) return {leavesForward, {{Half + sway, 0.25f}, {1, 0}}, side};
-    if (right) return {front, {{0.25f, Half + sway}, {0, 1}}, leavesRight};
+    if (forward) return {leavesForward, {{width, along}, {1, 0}}, side};
+    if (right) return {front, {{along, width}, {0, 1}}, leavesRight};
     return {front, round(30), round(60), side};
 }
 
-Model TrackQuarter(bool forward, bool right, float sway) {
-    const std::vector<EdgePoint> edge = QuarterEdge(forward, right, sway);
+Model TrackQuarter(bool forward, bool right, RandomStream& random) {
+    const std::vector<EdgePoint> edge = QuarterEdge(forward, right, random);
     Outline bed{{0, 0}};
     Model verge;
     if (forward) bed.emplace_back(0, 0.5f);
@@ -50,7 +54,7 @@ Model TrackQuarter(bool forward, bool right, float sway) {
              OnGround(to.at + to.outward * VergeWidth, 0.012f), OnGround(from.at + from.outward * VergeWidth, 0.012f)},
             Axis::Up, Verge);
     }
-    return Patch(bed, Dirt).At({0, TrackHeight, 0}) + verge;
+    return Patch(bed, Trodden).At({0, TrackHeight, 0}) + verge;
 }
 
 /// A low stone with sloping sides and an uneven outline.
@@ -83,8 +87,8 @@ Model Track(Exits exits, int seed) {
     RandomStream random(seed);
     Model track;
     for (int side = 0; side < 4; ++side)
-        track += TrackQuarter(exits[side], exits[(side + 1) % 4], random.Range(-0.05f, 0.03f)).Turned(90.f * side);
-    if (seed % 3 != 0)
+        track += TrackQuarter(exits[side], exits[(side + 1) % 4], random).Turned(90.f * side);
+    if (seed % 2 == 0)
         track += FlatStone(random.Range(0.05f, 0.08f), 0.06f, 4, Coping, random)
                      .At({random.Range(-0.3f, 0.3f), 0, random.Range(-0.3f, 0.3f)});
     return track;
@@ -92,12 +96,15 @@ Model Track(Exits exits, int seed) {
 
 Model SteppingStones(Exits exits, int seed) {
     RandomStream random(seed);
-    Model stones = FlatStone(0.3f, 0.05f, 6, Coping, random).At({random.Range(-0.04f, 0.04f), 0, 0});
-    // Each exit's stone keeps to its right, so it lies beside the one that the next slot puts there.
-    for (int side = 0; side < 4; ++side)
-        if (exits[side])
-            stones += FlatStone(0.17f, 0.045f, 5, Coping, random).At({0.19f, 0, 0.48f}).Turned(90.f * side);
-    return stones;
+    const auto stone = [&](Vec2 size, float z) {
+        const Model round = FlatStone(1, 0.05f, 7, SteppingStone, random);
+        return round.Scaled({size.x, 1, size.y})
+            .Turned(random.Range(-12.f, 12.f))
+            .At({random.Range(-0.06f, 0.06f), 0, z});
+    };
+    // A straight stretch takes two strides; where the way turns, forks or ends, one broad stone lies in the middle.
+    if (exits == Exits{true, false, true, false}) return stone({0.33f, 0.2f}, -0.25f) + stone({0.33f, 0.2f}, 0.25f);
+    return stone({0.4f, 0.4f}, 0);
 }
 
 Model Paving(Exits exits, int seed) {

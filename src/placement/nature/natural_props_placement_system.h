@@ -1,6 +1,6 @@
 #pragma once
 
-#include "placement/ground_plan.h"
+#include "world/grids/ground_plan.h"
 #include "world/placement/voxel_grid_placement_base.h"
 
 namespace hamletry {

@@ -11,8 +11,6 @@ using Slots = RoadPlacementSystem::Slots;
 
 const auto& Sides = LevelEditorComponent::Neighbours;
 
-bool IsPlainRoad(Int3 slot) { return Grid3By3::Holds(slot, Road_Rural) || Grid3By3::Holds(slot, Road_Private); }
-
 void Merge(Slots& into, const Slots& more) {
     for (const Int3 slot : more) into.Add(slot);
 }
@@ -31,6 +29,11 @@ Slots SlotsBeside(const Slots& slots) {
 }
 
 }  // namespace
+
+void RoadPlacementSystem::OnCreate() {
+    SmallGridPlacementBase::OnCreate();
+    Grid3By3::OnSlotDataChanged_Event.Connect(*this, &RoadPlacementSystem::ForgetRuns);
+}
 
 PlacementTool::Verdict RoadPlacementSystem::CheckIfAllowed(Int3 facingCoords) const {
     if (!LevelEditorComponent::InBounds(facingCoords)) return {};

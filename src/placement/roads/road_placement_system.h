@@ -1,8 +1,9 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
-#include "placement/ground_plan.h"
+#include "world/grids/ground_plan.h"
 #include "world/placement/small_grid_placement_base.h"
 
 namespace hamletry {
@@ -35,8 +36,12 @@ public:
     void UpdateGraphics(Int3 slot) override;
 
 private:
-    static bool IsRoad(Int3 slot) { return Grid3By3::Holds(slot, SlotData::AnyRoad); }
+    static inline const SlotKinds PlainRoads{SlotData::Road_Rural, SlotData::Road_Private};
 
+    static bool IsRoad(Int3 slot) { return Grid3By3::Holds(slot, SlotData::AnyRoad); }
+    static bool IsPlainRoad(Int3 slot) { return AnyAccepts(PlainRoads, Grid3By3::GetData(slot)); }
+
+    void OnCreate() override;
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
@@ -59,6 +64,8 @@ private:
 
     // In private_roads.cpp. The target `Ignore` starts from every door and plaza within reach.
     static Runs FindRuns(Int3 start, SlotKinds endPoints, int maxLength);
+    std::vector<Int3> SlotsOnRuns(Int3 start, SlotData target);
+    void ForgetRuns(Int3 slot, SlotData oldData, SlotData newData);
     void TryCreatingPrivateRoad(Int3 startingCoords, SlotData targetEndPointData);
     void TryRemovingPrivateRoad(Int3 startingCoords, SlotData targetEndPointData);
     void RenewPrivateRoads(Int3 startingCoords);
@@ -79,6 +86,8 @@ private:
 
     std::unordered_set<Int3> roadsVoxelDict;
     Slots slotsToMarchThrough;
+    /// By start and target. One edit asks for the same runs many times, and marking them does not change where they go.
+    std::unordered_map<glm::ivec4, std::vector<Int3>> knownRuns;
 };
 
 }  // namespace hamletry
