@@ -201,10 +201,10 @@ TEST_F(SmallProps, AreLoadedTurnedAsSavedAndNotRecordedAgain) {
     StartOnMobile();
     Play("tool large1\nfill 12 1 12 12 1 12");
     Props::Instance->SetSelectedPropFromList(12);
-    Props::Instance->PlaceSelectedProp({33.5f, 3.5f, 33.5f}, {{33, 3, 33}});
+    Props::Instance->PlaceSelectedProp({33.5f, 3.5f, 33.5f}, {{33, 3, 33}}, 0);
     Props::Instance->SetSelectedPropFromList(9);
     for (int turn = 0; turn < 3; ++turn) Props::Instance->RotateSmallProp();
-    Props::Instance->PlaceSelectedProp({35.5f, 4.5f, 37.5f}, {{35, 4, 37}});
+    Props::Instance->PlaceSelectedProp({35.5f, 4.5f, 37.5f}, {{35, 4, 37}}, 0);
     EXPECT_THAT(Standing(), ElementsAre("lantern"));
     EXPECT_EQ(Props::Instance->PropAt({35, 4, 37})->GetCurrentRotation(), 270);
     EXPECT_THAT(placed, IsEmpty());

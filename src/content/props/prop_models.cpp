@@ -154,7 +154,7 @@ Model Stall() {
     const Model counter = Slab({-0.82f, 0, 0}, {0.82f, 0.52f, 0.5f}, Planks).Open(Axis::Down) +
                           Slab({-0.92f, 0.52f, -0.05f}, {0.92f, 0.58f, 0.62f}, Wood);
     const auto onShow = [](Paint paint, float x) { return Fruit(paint).Rotated({14, 0, 0}).At({x, 0.62f, 0.3f}); };
-    const Model rafter = Beam({0.86f, 1.8f, 0.56f}, {0.86f, 2.08f, 0}, {0.06f, 0.05f}, Wood);
+    const Model rafter = Beam({0.86f, 1.76f, 0.56f}, {0.86f, 2.05f, 0}, {0.06f, 0.05f}, Wood);
     return post + counter + rafter.Paired().Paired(Axis::Forward) + Awning() + onShow(Red, -0.54f) + onShow(Yellow, 0) +
            onShow(Orange, 0.54f) + Barrel().Scaled(0.75f).At({-0.5f, 0, -0.45f}) +
            Fruit(LightLeaves.With(Brush::Plain)).Turned(20).At({0.42f, 0, -0.42f});
