@@ -110,6 +110,13 @@ void AddMenuButtons(Object& canvas, GameplayUI& ui) {
     });
 }
 
+/// Shows the line between the two views together with their icon.
+void BindDivider(Object& line, Object& twoViewsIcon) {
+    auto& events = twoViewsIcon.Add<ObjectEvents>();
+    events.OnShownEvent.Connect(line, [&line] { line.SetActive(true); });
+    events.OnHiddenEvent.Connect(line, [&line] { line.SetActive(false); });
+}
+
 void AddPaintingBar(Object& canvas, GameplayUI& ui) {
     const UIBox box{.size = {180, 22}, .anchor = Anchor::Top, .anchoredPosition = {0, -110}, .padding = {5, 5}};
     ui.speedModeBarBG = Patch(canvas, box, Theme::Cream).Owner();
@@ -125,9 +132,11 @@ Object& AddHeadsUpDisplay(const LoadingPanel& loading) {
     ui.loadingScreenObj = loading.screen;
     ui.loadingBarFillImage = loading.bar;
     Object& canvas = AddCanvas("Buttons", Theme::HudLayer, &display);
+    Object& divider = Patch(canvas, {.size = {6, Fill}, .floats = true}, Theme::Cream, 0).Owner();
     AddPalette(canvas, ui);
     AddMenuButtons(canvas, ui);
     AddViewButtons(canvas, ui);
+    BindDivider(divider, *ui.twoCameraIconObj);
     AddPaintingBar(canvas, ui);
     return display;
 }

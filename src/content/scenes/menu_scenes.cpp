@@ -33,12 +33,12 @@ Object& AddOrbit(KestroneInputs& router) {
     auto& orbit = pivot.Add<OrbitController>();
     orbit.menuActivation_State = &GlobalStates::MenuOpen;
     orbit.orbitControllerParameters = {.maximumOrbitHeight = 60,
-                                       .startingOrbitSphereCoordinates = {-8, 24},
+                                       .startingOrbitSphereCoordinates = {10, 25},
                                        .easeToTargetSpeed = 4,
                                        .inputDeltaScaling = {0.2f, -0.2f}};
-    pivot.SetRotation(Euler({24, -8, 0}));
+    pivot.SetRotation(Euler({25, 10, 0}));
     orbit.InvokeRepeating(0, 0.02f, [&orbit] {
-        orbit.ApplyDeltaToOrbitPosition({0.16f * std::cos(Time::Now() / 14), 0});
+        orbit.ApplyDeltaToOrbitPosition({0.11f * std::cos(Time::Now() / 14), 0});
     });
     auto& input = pivot.Add<OrbitInputController>();
     input.menuActivation_State = &GlobalStates::MenuOpen;
@@ -53,11 +53,11 @@ void AddCamera(Object& pivot) {
     auto& reach = arm.Add<AdjustTransformByCurve>();
     reach.scaleCurveActive = true;
     reach.ScaleCurve = [](float aspect) { return std::max(aspect > 1 ? 1.7f / aspect : 1 / aspect, 1.f); };
-    Object& eye = arm.AddChild("Main camera", {-10, 0, -56});
+    Object& eye = arm.AddChild("Main camera", {-11, 0.5f, -60});
     eye.Add<Camera>().fieldOfView = 36;
     arm.Add<AspectRatioTracker>().onAspectRatioChanged.Connect(reach, [&reach, &eye](float aspect) {
         reach.parameterChanged(aspect);
-        eye.SetLocalPosition(aspect > 1 ? Vec3(-10, 0, -56) : Vec3(0, -9, -56));
+        eye.SetLocalPosition(aspect > 1 ? Vec3(-11, 0.5f, -60) : Vec3(0, -8.5f, -62));
     });
 }
 

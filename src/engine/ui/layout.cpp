@@ -8,6 +8,7 @@ namespace {
 
 constexpr int X = 0, Y = 1;
 constexpr float ScreenMargin = 8;
+constexpr float ClipBleed = 4;  ///< How far a scrolling rectangle's children may paint into its padding.
 
 Rect Intersection(Rect a, Rect b) {
     const Vec2 low = glm::max(a.position, b.position);
@@ -199,7 +200,11 @@ void Layout::Place(const Node& node, Vec2 corner, const Frame& parent) {
 
 void Layout::PlaceChildren(const Node& node, const Frame& frame) {
     Frame inside = frame;
-    if (node.rect->scrolls) inside.clip = Intersection(frame.clip, frame.area);
+    if (node.rect->scrolls) {
+        // Short of the edge, where a panel's corners are round.
+        const Vec2 inset = glm::max(node.rect->padding - ClipBleed, 0.f) * frame.scale;
+        inside.clip = Intersection(frame.clip, {frame.area.position + inset, frame.area.size - 2.f * inset});
+    }
     const std::vector<Vec2> corners = node.Corners();
     auto floating = node.floating.begin();
     for (std::size_t i = 0; i <= corners.size(); ++i) {
