@@ -25,7 +25,8 @@ protected:
 TEST_F(Spawning, ADoorBringsOnePersonWhoStaysHalfAMinuteAfterItGoes) {
     EXPECT_EQ(first->MyInitialCoords, DoorKey);
     EXPECT_EQ(first->GetMyCoords(), DoorSlot);
-    Play("wait 3");
+    Play("wait 2.5");
+    EXPECT_EQ(first->Owner().YawAngle(), 90);
     RemoveDoor();
     EXPECT_THAT(events, ElementsAre("removed"));
     Play("wait 29");

@@ -153,6 +153,20 @@ TEST_F(Steering, OnePersonIsPickedAtATimeAndMarkedSo) {
     EXPECT_THAT(Markers(), ElementsAre("", ""));
 }
 
+TEST_F(Steering, AClimberFacesTheWallToTheLastRungAndCannotBePicked) {
+    Play("tool stone\nfill 13 1 12 13 1 12\ntool ladder\nclick 13 1 12 left\nwait 2");
+    Steer();
+    Play("click 13 1 12 up\nwait 12\nclick 11 0 12 up");
+    ASSERT_TRUE(Until([] { return Person().Owner().Position().y < 5; }));
+    Play("tool stone");
+    Steer();
+    EXPECT_THAT(Markers(), ElementsAre("steerable"));
+
+    ASSERT_TRUE(Until([] { return Person().Owner().Position().y < 3.2f; }));
+    EXPECT_TRUE(Person().IsClimbing());
+    EXPECT_EQ(Person().Owner().YawAngle(), 90);
+}
+
 TEST_F(Steering, APersonCanBePickedAgainAfterSomebodyHasLeftTown) {
     AddNeighbour();
     Play("pick 0");

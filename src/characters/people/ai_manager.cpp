@@ -6,6 +6,7 @@
 #include "characters/navigation/nav_block_component.h"
 #include "characters/people/character_navigator.h"
 #include "engine/core/random.h"
+#include "engine/time/tween.h"
 #include "world/editor/level_editor_component.h"
 
 namespace hamletry {
@@ -44,7 +45,7 @@ Vec4 AIManager::SpawnKey(const Object& spawnPoint) {
 
 void AIManager::OnSpawnPointAdded(Object& point) {
     const Vec4 key = SpawnKey(point);
-    spawnPoints[key] = point;
+    spawnPointsHashset[key] = point;
     if (canSpawnCharacters) AddCharacter(key, point.Position(), point);
 }
 
@@ -58,6 +59,8 @@ void AIManager::AddCharacter(Vec4 key, Vec3 position, Object& point) {
         const Template& drawn = Random.Pick(charactersList);
         const auto index = std::ranges::find(charactersList, drawn) - charactersList.begin();
         character = &Spawn(static_cast<int>(index), key, position, drawn.Prototype().LocalRotation());
+        // Nobody comes out of a house facing it.
+        Tween::Rotate(character->Owner(), Yaw(key.w), {.duration = 0.2f});
     }
     character->MySpawnPoint = point;
     SpawnedCharactersDict[key] = character;
@@ -75,10 +78,11 @@ CharacterNavigator& AIManager::Spawn(int index, Vec4 key, Vec3 position, Quat ro
 }
 
 void AIManager::OnSpawnPointRemoved(Object& point) {
-    const auto door = std::ranges::find_if(spawnPoints, [&](const auto& entry) { return entry.value.Get() == &point; });
-    if (door == spawnPoints.end()) return;
+    const auto door =
+        std::ranges::find_if(spawnPointsHashset, [&](const auto& entry) { return entry.value.Get() == &point; });
+    if (door == spawnPointsHashset.end()) return;
     const Vec4 key = door->key;
-    spawnPoints.Remove(key);
+    spawnPointsHashset.Remove(key);
     OnCharacterRemoved_Event.Raise(key);
 
     CharacterNavigator* character = LiveAt(SpawnedCharactersDict, key);
@@ -145,9 +149,9 @@ void AIManager::CanSpawnCharacters(bool on) {
 
 Routine AIManager::AnnounceDoorsAgain() {
     std::vector<Vec4> keys;
-    for (const auto& [key, point] : spawnPoints) keys.push_back(key);
+    for (const auto& [key, point] : spawnPointsHashset) keys.push_back(key);
     for (Vec4 key : keys) {
-        if (const Ref<Object>* point = spawnPoints.Find(key); point && *point) OnSpawnPointAdded(**point);
+        if (const Ref<Object>* point = spawnPointsHashset.Find(key); point && *point) OnSpawnPointAdded(**point);
         co_await NextFrame{};
     }
 }

@@ -55,7 +55,7 @@ private:
     void OnNavBlockAdded_CheckAllCharactersForAnyPossibility(Int3 slot);
     void OnNavBlockRemoved_CheckAllCharactersForAnyPossibility(Int3 slot);
 
-    OrderedMap<Vec4, Ref<Object>> spawnPoints;  ///< The newest of each key, until it is withdrawn.
+    OrderedMap<Vec4, Ref<Object>> spawnPointsHashset;  ///< The newest of each key, until it is withdrawn.
     std::unordered_map<Vec4, Task> retirements;
     bool canSpawnCharacters = true;
     Task announcing;
