@@ -1,6 +1,4 @@
-#include "engine/files/files.h"
-#include "engine/scene/scene.h"
-#include "persistence/save_format.h"
+#include "player/round_trip.h"
 #include "persistence/save_load_system.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "player/random_builder.h"
@@ -12,63 +10,11 @@
 namespace hamletry {
 namespace {
 
-using Lines = std::set<std::string>;
-
-/// What stands in the scene, read without the save system's help. Columns, fences and roofs grow by themselves.
-Lines WhatStands() {
-    using enum SlotData;
-    Lines lines;
-    for (const auto& [voxel, generator] : TilePlacementSystem::placedTilesDict)
-        lines.insert(fmt::format("{} {}", voxel, generator->voxelGridSlotType->name));
-    Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
-        static const SlotKinds placed{AnyRoad,           AnyLadder,  Bridge,     Mini_Bridge,
-                                      Balcony,           Stairs,     SmallProps, Door_Decoration,
-                                      Window_Decoration, Vegetation, LargeProp};
-        if (kind != Empty && AnyAccepts(placed, kind)) lines.insert(fmt::format("{} {}", slot, NameOf(kind)));
-    });
-    for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>())
-        if (SmallPropPlacementSystem::Instance->IsPlaced(prop))
-            lines.insert(
-                fmt::format("{} {} {}", prop->Owner().Position(), prop->Owner().name, prop->Owner().YawAngle()));
-    return lines;
-}
-
-/// The records as text. People may have taken a step since they were loaded.
-std::string RecordText() {
-    SaveDataSerializable records = SaveLoadSystem::Instance->Records();
-    for (CharacterData& person : records.characterDataList) person.position = person.rotation = Vec3(0);
-    return SaveFormat::Write(records);
-}
-
-Lines OnlyIn(const Lines& some, const Lines& others) {
-    Lines only;
-    std::ranges::set_difference(some, others, std::inserter(only, only.end()));
-    return only;
-}
-
-std::string FirstDifference(const std::string& a, const std::string& b) {
-    if (a == b) return "";
-    const auto at = std::max<std::ptrdiff_t>(std::ranges::mismatch(a, b).in1 - a.begin() - 200, 0);
-    return a.substr(at, 400) + "\nbecame\n" + b.substr(at, 400);
-}
-
-class RoundTrip : public TownTest {
-protected:
-    void ExpectTheTownToSurvive() {
-        Play("tool stone \n wait 3");
-        const Lines built = WhatStands();
-        const std::string records = RecordText();
-        Play("save Harbour \n load Harbour");
-        const Lines loaded = WhatStands();
-        EXPECT_THAT(OnlyIn(built, loaded), testing::IsEmpty()) << "were lost";
-        EXPECT_THAT(OnlyIn(loaded, built), testing::IsEmpty()) << "appeared";
-        EXPECT_EQ(FirstDifference(records, RecordText()), "");
-    }
-};
+using RoundTrip = TownTest;
 
 TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
     PlayScenarioFile(player, "tests/scenarios/village.scenario");
-    ExpectTheTownToSurvive();
+    EXPECT_EQ(SaveAndLoad(player), "");
 
     Play("wait 20 \n save Harbour");
     const auto saved = SaveLoadSystem::Instance->Records().characterDataList;
@@ -82,14 +28,14 @@ TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
 
 TEST_F(RoundTrip, TheCityComesBack) {
     PlayScenarioFile(player, "tests/scenarios/city.scenario");
-    ExpectTheTownToSurvive();
+    EXPECT_EQ(SaveAndLoad(player), "");
 }
 
 TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile) {
     Play("fill 4 0 4 8 0 8 \n tool forest \n click 6 0 6 up \n tool large1 \n fill 5 3 4 5 3 8 \n fill 7 3 4 7 3 8");
     Play("fill 6 3 4 6 3 8 \n tool forest \n click 6 0 6 up");
     ASSERT_EQ(VoxelGrid3By3::GetData({6, 1, 6})->name, "Forest");
-    ExpectTheTownToSurvive();
+    EXPECT_EQ(SaveAndLoad(player), "");
 }
 
 TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreThePlayers) {
@@ -115,7 +61,7 @@ TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
     builder.LayGround();
     for (int round = 0; round < 3 && !HasFailure(); ++round) {
         for (int edit = 0; edit < 120; ++edit) builder.Edit();
-        ExpectTheTownToSurvive();
+        EXPECT_EQ(SaveAndLoad(player), "");
     }
 }
 

@@ -1,6 +1,8 @@
 #include "player/random_builder.h"
 
 #include "content/props/prop_catalogue.h"
+#include "engine/scene/scene.h"
+#include "placement/links/bridge_placement_system.h"
 #include "player/scenario.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/tile_placement_system.h"
@@ -47,11 +49,17 @@ void RandomBuilder::Edit() {
     const Player::Spot spot = RandomSpot(dice.Chance(use.onSides));
     player.Click(spot, removing ? Player::Button::Right : Player::Button::Left);
 
-    if (use.tool != "bridge" || erasing || removing || spot.voxel.y < 0) return;
+    const auto* bridges = Scene::Root().GetInChildren<BridgePlacementSystem>();
+    if (use.tool != "bridge" || !bridges || bridges->highlightedCoords == NoCell) return;
     const char* const kinds[] = {"bridge", "bridge", "mini"};
     const char* const directions[] = {"forward", "back", "right", "left"};
     const char* kind = dice.Pick(kinds);
     PlayScenario(player, fmt::format("marker {} {}", kind, dice.Pick(directions)));
+}
+
+void RandomBuilder::Steer(int person) {
+    PlayScenario(player, fmt::format("tool steer \n pick {}", person));
+    player.Click(RandomSpot(false));
 }
 
 }  // namespace hamletry

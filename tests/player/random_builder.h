@@ -15,6 +15,8 @@ public:
     void LayGround();
     /// One use of one tool; some of them remove.
     void Edit();
+    /// Picks one of the people, and sends them somewhere.
+    void Steer(int person);
 
 private:
     Player::Spot RandomSpot(bool side);

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "player/buttons.h"
 #include "player/markers.h"
+#include "player/monkey.h"
 #include "player/people.h"
 #include "player/photographer.h"
 #include "player/report.h"
@@ -94,6 +95,7 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"view", View},
     {"screenshot", [](Player& player, Words& words) { player.GetPhotographer().SaveScreenshot(words.Rest()); }},
     {"report", WriteReport},
+    {"monkey", [](Player& player, Words& words) { Monkey(player, words.Integer()).Play(words.Integer()); }},
 };
 
 void PlayLine(Player& player, const std::string& line) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "player/player.h"
+
+namespace hamletry {
+
+constexpr const char* RoundTripName = "Round trip";
+
+/// Lets the town come to rest, saves it and loads it. Tells what was lost, what appeared and which record changed;
+/// the result is empty when the same town came back.
+std::string SaveAndLoad(Player& player);
+
+}  // namespace hamletry
