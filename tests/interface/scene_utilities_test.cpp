@@ -3,6 +3,7 @@
 #include "interface/utilities/adjust_transform_by_curve.h"
 #include "interface/utilities/aspect_ratio_tracker.h"
 #include "interface/utilities/orbit_controller.h"
+#include "interface/widgets/ui_button.h"
 #include "support/scene_test.h"
 
 namespace hamletry {
@@ -24,6 +25,26 @@ TEST_F(SceneUtilities, AnOrbitEasesToItsTargetAndRestsUnderAMenu) {
     menu.EnterState();
     Wait(1);
     EXPECT_NEAR(orbit.Owner().YawAngle(), 35 + 3.68f, 0.01f);
+}
+
+TEST_F(SceneUtilities, APanelUnfoldsToItsLengthAndFoldsWhenAskedAgain) {
+    using enum UIButton::UIExpansionMode;
+    for (const auto& [mode, fixedLength, size] :
+         {std::tuple{Horizontal, false, Vec2(280, 100)}, {Vertical, true, Vec2(100, 150)}}) {
+        auto& button = Object::Create("Button").Add<UIButton>();
+        button.uiExpansionMode = mode;
+        button.useDefaultSize = fixedLength;
+        Object& panel = button.Owner().AddChild("Panel");
+        const auto& rect = panel.Add<UIRect>();
+        for (int i = 0; i < 3; ++i) panel.AddChild("Tool");
+        for (const bool open : {false, true, false}) {
+            Wait(1);
+            EXPECT_EQ(panel.IsActive(), open);
+            EXPECT_EQ(rect.size == size, open);
+            EXPECT_EQ(panel.Children().back()->LocalScale(), Vec3(open ? 1 : 0));
+            button.TogglePanel();
+        }
+    }
 }
 
 TEST_F(SceneUtilities, CurvesFollowTheAspectRatioWhenItChanges) {

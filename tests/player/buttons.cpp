@@ -12,7 +12,10 @@
 namespace hamletry {
 namespace {
 
-void Click(Object& widget) { EventSystem::SendPointerClick(widget, {.pointed = false}); }
+void Click(Object& widget) {
+    if (!widget.IsActive()) throw std::invalid_argument("the buttons are hidden");
+    EventSystem::SendPointerClick(widget, {.pointed = false});
+}
 
 const Object& Display() { return GameplayUI::Instance->Owner(); }
 
@@ -30,7 +33,7 @@ Object& ToolButton(Words& words) {
 }
 
 void ShowCycle(Player& player, DayNightCycleManager::Cycle cycle) {
-    if (DayNightCycleManager::CurrentCycle != cycle) Click(GameplayUI::Instance->dayNightButton->Owner());
+    if (DayNightCycleManager::CurrentCycle != cycle) GameplayUI::Instance->dayNightButton->OnClickEvent.Raise();
     player.Wait(0.25f);
 }
 

@@ -110,8 +110,9 @@ Model BalconyModel() {
 }
 
 Model RoadModel() {
-    return Quay({3, 3}, 0.7f) + Slab({-0.55f, 0, -1.36f}, {0.55f, 0.04f, 1.36f}, Dirt) +
-           Slab({0.55f, 0, -0.5f}, {1.36f, 0.04f, 0.5f}, Dirt) + Box({1.35f, 0.1f, 1.35f}, Flagstones, 0.03f);
+    return Quay({3, 3}, 0.7f) + Slab({-0.55f, 0, -1.36f}, {0.55f, 0.04f, 1.36f}, Dirt.Shaded(0.85f)) +
+           Slab({0.55f, 0, -0.5f}, {1.36f, 0.04f, 0.5f}, Dirt.Shaded(0.85f)) +
+           Box({1.35f, 0.1f, 1.35f}, Cobbles.Shaded(0.85f), 0.03f);
 }
 
 Model StairsModel() {

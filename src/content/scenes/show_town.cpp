@@ -29,9 +29,9 @@ const std::array<std::array<std::string_view, 8>, 5> Plan{{
      "*  =###*",
      "TT==##BB",
      "TT==  BB",
-     "  ==== *",
-     " H = ** ",
-     " * =    ",
+     "  ==== H",
+     "   = ** ",
+     "   =    ",
      "   =    "},
     {"  HH W* ",
      "     W  ",
@@ -68,7 +68,7 @@ struct Side {
 };
 
 const Side Doors[] = {{{1, 1, 4}, Dir::Right}, {{0, 1, 5}, Dir::Forward}, {{3, 1, 7}, Dir::Back},
-                      {{2, 1, 7}, Dir::Back},  {{6, 1, 4}, Dir::Back},    {{1, 1, 2}, Dir::Back},
+                      {{2, 1, 7}, Dir::Back},  {{6, 1, 4}, Dir::Back},    {{7, 1, 3}, Dir::Back},
                       {{5, 2, 6}, Dir::Back}};
 const Side Stairs{{4, 1, 5}, Dir::Back};
 const std::pair<std::string_view, Side> Props[] = {{"fountain", {{2, 0, 4}, Dir::Up, {1, 0, 1}}},
@@ -76,6 +76,8 @@ const std::pair<std::string_view, Side> Props[] = {{"fountain", {{2, 0, 4}, Dir:
                                                    {"lamp", {{2, 0, 2}, Dir::Up, {1, 0, 1}}},
                                                    {"stall", {{4, 0, 2}, Dir::Up}},
                                                    {"bench", {{2, 0, 1}, Dir::Up}},
+                                                   {"table", {{1, 0, 2}, Dir::Up}},
+                                                   {"planter", {{1, 0, 1}, Dir::Up}},
                                                    {"barrel", {{4, 0, 1}, Dir::Up, {1, 0, 0}}}};
 
 /// The places that hold one of these marks, from the ground up.
