@@ -41,8 +41,7 @@ PatternOf<SlotData> LadderPattern(SlotData kind, Head head, Foot foot) {
 
 /// On a floor the floor's own waypoint wins, so that passers-by do not start to climb.
 Walkway Rungs(SlotData kind, Foot foot) {
-    if (foot == Foot::Stands) return {Ways::Except({Dir::Back}), kind, ClimbersFeet, -1};
-    return {WaysAcross({Dir::Forward, Dir::Left, Dir::Right}), kind, ClimbersFeet, 1};
+    return {WaysAcross({Dir::Forward, Dir::Left, Dir::Right}), kind, ClimbersFeet, foot == Foot::Stands ? -1 : 1};
 }
 
 Template LadderPiece(int turns, Head head, Foot foot, MeshPtr mesh) {

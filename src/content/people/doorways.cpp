@@ -2,12 +2,14 @@
 
 #include "characters/doors/animated_door.h"
 #include "characters/doors/doorstep.h"
+#include "content/navigation/nav_kit.h"
 #include "engine/physics/collider.h"
 
 namespace hamletry {
 
 void WelcomePeople(Object& spawnPoint, const std::vector<DoorLeaf>& leaves) {
     spawnPoint.Add<Doorstep>();
+    AddGround(spawnPoint, {{-0.5f, -0.2f, -0.5f}, {0.5f, -0.01f, 0.5f}});
 
     Object& porch = spawnPoint.AddChild("Porch", {0, 0.7f, 0});
     auto& trigger = porch.Add<BoxCollider>();
