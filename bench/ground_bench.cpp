@@ -11,50 +11,55 @@
 namespace hamletry {
 namespace {
 
-/// Clicks on the ground, and keeps the worst frame of any click and of what follows it. That is timed by the thread's
-/// own clock, since among thousands of frames one is always interrupted.
+/// Clicks on the ground, and keeps the worst frame of any click and of what follows it. Among twenty thousand frames
+/// some are always interrupted, so a new record counts only as far as it can be repeated.
 class EditTimer {
 public:
     EditTimer(Player& player, benchmark::State& state) : player(player), state(state) {}
     ~EditTimer() {
-        state.counters["edits"] = edits;
         state.counters["worstFrameMs"] = worstMs;
+        state.counters["worstUnrepeatedMs"] = worstUnrepeatedMs;
     }
 
-    /// Erases what a tool has at a voxel and paints it again, or the other way round.
     template <class Tool>
-    void ToggleTwice(const Tool& tool, Int3 voxel) {
-        for (int time = 0; time < 2; ++time) {
-            const auto [allowed, alreadyExists] = tool.CheckIfAllowed(voxel);
-            if (!allowed && !alreadyExists) return;
-            player.PointAt({voxel + Dir::Down});
-            Click(allowed ? MouseButton::Left : MouseButton::Right);
-            if (tool.CheckIfAllowed(voxel).alreadyExists != allowed) state.SkipWithError("A click did nothing.");
-        }
+    void Measure(const Tool& tool, Int3 voxel) {
+        double took = ToggleTwice(tool, voxel);
+        worstUnrepeatedMs = std::max(worstUnrepeatedMs, took);
+        if (took > worstMs) took = std::min(took, ToggleTwice(tool, voxel));
+        worstMs = std::max(worstMs, took);
     }
 
 private:
-    static double ThreadMs() {
-        timespec now;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    /// Erases what a tool has at a voxel and paints it again, or the other way round. Returns the worst frame.
+    template <class Tool>
+    double ToggleTwice(const Tool& tool, Int3 voxel) {
+        double worst = 0;
+        for (int time = 0; time < 2; ++time) {
+            const auto [allowed, alreadyExists] = tool.CheckIfAllowed(voxel);
+            if (!allowed && !alreadyExists) break;
+            player.PointAt({voxel + Dir::Down});
+            worst = std::max(worst, Click(allowed ? MouseButton::Left : MouseButton::Right));
+            if (tool.CheckIfAllowed(voxel).alreadyExists != allowed) state.SkipWithError("A click did nothing.");
+        }
+        return worst;
     }
 
-    void Click(MouseButton button) {
-        ++edits;
+    /// The worst frame of a click and the quarter second after it, in processor time.
+    double Click(MouseButton button) {
+        double worst = 0;
         InputFeed::Press(button);
         for (int frame = 0; frame < 16; ++frame) {
-            const double start = ThreadMs();
+            const std::clock_t start = std::clock();
             player.Step();
-            worstMs = std::max(worstMs, ThreadMs() - start);
+            worst = std::max(worst, 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC);
             if (frame == 0) InputFeed::Release(button);
         }
+        return worst;
     }
 
     Player& player;
     benchmark::State& state;
-    int edits = 0;
-    double worstMs = 0;
+    double worstMs = 0, worstUnrepeatedMs = 0;
 };
 
 /// Every voxel of the ground floor where a road lies or could lie. Budget: 16 ms for the worst frame.
@@ -66,7 +71,7 @@ void RoadEditsInTheCity(benchmark::State& state) {
     EditTimer timer(player, state);
     for (auto _ : state)
         for (int x = 1; x < 32; ++x)
-            for (int z = 1; z < 32; ++z) timer.ToggleTwice(roads, {x, 1, z});
+            for (int z = 1; z < 32; ++z) timer.Measure(roads, {x, 1, z});
 }
 BENCHMARK(RoadEditsInTheCity)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +91,7 @@ void ForestEditsInALattice(benchmark::State& state) {
     });
     player.Wait(2);
     EditTimer timer(player, state);
-    for (auto _ : state) forEachVoxel([&](Int3 voxel) { timer.ToggleTwice(nature, voxel); });
+    for (auto _ : state) forEachVoxel([&](Int3 voxel) { timer.Measure(nature, voxel); });
 }
 BENCHMARK(ForestEditsInALattice)->Iterations(1)->Unit(benchmark::kMillisecond);
 

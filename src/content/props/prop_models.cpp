@@ -44,12 +44,12 @@ Model Parasol() {
     const Outline rim = CircleOutline(0.86f, 10);
     Model cloth;
     for (std::size_t i = 0; i < rim.size(); ++i) {
-        const Vec3 a(rim[i].x, 1.72f, rim[i].y), b(rim[(i + 1) % rim.size()].x, 1.72f, rim[(i + 1) % rim.size()].y);
+        const Vec3 a(rim[i].x, 1.9f, rim[i].y), b(rim[(i + 1) % rim.size()].x, 1.9f, rim[(i + 1) % rim.size()].y);
         const Vec3 drop(0, -0.09f, 0);
         const Paint stripe = i % 2 ? Whitewash : Blue;
-        cloth += Polygon({a, b, {0, 2.12f, 0}}, stripe) + Polygon({a, a + drop, b + drop, b}, stripe);
+        cloth += Polygon({a, b, {0, 2.18f, 0}}, stripe) + Polygon({a, a + drop, b + drop, b}, stripe);
     }
-    return cloth.TwoSided() + Rod({0, 0.55f, 0}, {0, 2.2f, 0}, 0.03f, 5, Wood);
+    return cloth.TwoSided() + Rod({0, 0.55f, 0}, {0, 2.24f, 0}, 0.03f, 5, Wood);
 }
 
 Model Fruit(Paint paint) {
@@ -150,13 +150,13 @@ Model Planter() {
 }
 
 Model Stall() {
-    const Model post = Box({0.09f, 1.8f, 0.09f}, Wood).At({0.86f, 0, 0.5f}).Paired().Paired(Axis::Forward);
+    const Model post = Box({0.09f, 1.92f, 0.09f}, Wood).At({0.86f, 0, 0.5f}).Paired().Paired(Axis::Forward);
     const Model counter = Slab({-0.82f, 0, 0}, {0.82f, 0.52f, 0.5f}, Planks).Open(Axis::Down) +
                           Slab({-0.92f, 0.52f, -0.05f}, {0.92f, 0.58f, 0.62f}, Wood);
     const auto onShow = [](Paint paint, float x) { return Fruit(paint).Rotated({14, 0, 0}).At({x, 0.62f, 0.3f}); };
-    const Model rafter = Beam({0.86f, 1.76f, 0.56f}, {0.86f, 2.05f, 0}, {0.06f, 0.05f}, Wood);
-    return post + counter + rafter.Paired().Paired(Axis::Forward) + Awning() + onShow(Red, -0.54f) + onShow(Yellow, 0) +
-           onShow(Orange, 0.54f) + Barrel().Scaled(0.75f).At({-0.5f, 0, -0.45f}) +
+    const Model rafter = Beam({0.86f, 1.88f, 0.56f}, {0.86f, 2.17f, 0}, {0.06f, 0.05f}, Wood);
+    return post + counter + rafter.Paired().Paired(Axis::Forward) + Awning().At({0, 0.12f, 0}) + onShow(Red, -0.54f) +
+           onShow(Yellow, 0) + onShow(Orange, 0.54f) + Barrel().Scaled(0.75f).At({-0.5f, 0, -0.45f}) +
            Fruit(LightLeaves.With(Brush::Plain)).Turned(20).At({0.42f, 0, -0.42f});
 }
 
