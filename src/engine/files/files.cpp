@@ -64,7 +64,11 @@ void SetDataFolder(fs::path folder) {
     Preferences::Reload();
 }
 
-fs::path ShippedFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path ShippedFolder() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = beside.parent_path() / "share" / "hamletry";
+    return fs::exists(installed / "fonts") ? installed : beside;
+}
 
 std::optional<std::string> Read(const fs::path& file) {
     std::error_code error;

@@ -12,7 +12,7 @@ namespace hamletry::Files {
 const std::filesystem::path& DataFolder();
 /// Uses another folder from now on, with the preferences that it holds.
 void SetDataFolder(std::filesystem::path folder);
-/// The folder of the running program, where the files that ship with it lie.
+/// Where the files that ship with the program lie: beside it, or in `share/hamletry` once it is installed.
 std::filesystem::path ShippedFolder();
 
 /// The whole file; none when it is missing, is no regular file or cannot be read.
