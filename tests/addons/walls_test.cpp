@@ -1,4 +1,4 @@
-
+#include <set>
 
 #include "addons/walls/door.h"
 #include "addons/walls/wall_decoration_system.h"
@@ -171,6 +171,54 @@ TEST_F(Walls, AWindowBehindALeanToShowsAsADormerUntilTheRoofGoes) {
     EXPECT_TRUE(hasDormer());
     Play("tool ladder\nclick 6 1 5 right\nwait 0.5");
     EXPECT_FALSE(hasDormer());
+}
+
+TEST_F(Walls, SidesKeepTheirLooksThroughChangesNextDoorAndThroughLoading) {
+    const auto looks = [] {
+        std::vector<MeshPtr> meshes;
+        for (int x = 4; x <= 7; ++x)
+            for (const Int3 side : {Dir::Back, Dir::Forward})
+                meshes.push_back(Side({x, 1, 5}, side).GetDecorationObject()->GetInChildren<MeshRenderer>()->GetMesh());
+        return meshes;
+    };
+    Play("fill 4 1 5 7 1 5\ntool window\nclick 4 1 5 back\nclick 5 1 5 back\ntool door\nclick 6 1 5 back");
+    const std::vector<MeshPtr> before = looks();
+    EXPECT_GT(std::set(before.begin(), before.end()).size(), 3u);
+    Play("tool large1\nfill 4 2 5 7 2 5");
+    EXPECT_EQ(looks(), before);
+    Play("save Looks\nload Looks");
+    EXPECT_EQ(looks(), before);
+}
+
+TEST_F(Walls, OnlyAStoreyOnTheGroundHasAPlinth) {
+    const auto hasPlinth = [] { return Side().GetDecorationObject()->Find("Footing")->IsActive(); };
+    for (const char* tool : {"steer", "window", "door"}) {
+        Play(fmt::format("tool {}\nclick 5 1 5 right\ntool stone\nclear 5 0 5 5 0 5", tool));
+        EXPECT_FALSE(hasPlinth()) << tool;
+        Play("fill 5 0 5 5 0 5");
+        EXPECT_TRUE(hasPlinth()) << tool;
+    }
+}
+
+TEST_F(Walls, ABoatGivesUpItsBerthToWhateverIsBuiltThere) {
+    Play("tool stone\nfill 8 0 4 20 0 4");
+    const auto hasBoat = [](int x) {
+        const Object* piece = Side({x, 0, 4}, Dir::Back).GetDecorationObject();
+        return piece && piece->Find("Boat") && piece->Find("Boat")->IsActive();
+    };
+    int x = 4;
+    while (x < 20 && !hasBoat(x)) ++x;
+    ASSERT_TRUE(hasBoat(x));
+    const std::pair<const char*, const char*> cases[] = {
+        {"tool ladder\nclick {0} 0 4 back", "rightclick {0} 0 4 back"},
+        {"tool large1\nfill {0} 1 3 {0} 1 3", "clear {0} 1 3 {0} 1 3"},
+    };
+    for (const auto& [build, remove] : cases) {
+        Play(fmt::format(fmt::runtime(build), x));
+        EXPECT_FALSE(hasBoat(x)) << build;
+        Play(fmt::format(fmt::runtime(remove), x) + "\nwait 0.5");
+        EXPECT_TRUE(hasBoat(x)) << remove;
+    }
 }
 
 TEST_F(Walls, WindowsGlowAtNightAlsoInTheFrameThatRebuildsThem) {

@@ -42,6 +42,13 @@ DecorationType CalculateDecorationType(Int3 coords, Int3 neighbour, DecorationTy
     return Tiles::CompareTiles(coords, neighbour) ? DecorationType::None : DecorationType::Wall;
 }
 
+/// A side's look follows from its place, so that it outlasts a change next door and the loading of the town. The
+/// windows of one column match.
+RandomStream DiceOf(Int3 coords, Int3 direction, DecorationType type) {
+    const Int3 place = type == DecorationType::Window ? coords * Int3(3, 0, 3) : 3 * coords + direction;
+    return RandomStream(std::hash<Int3>{}(place));
+}
+
 void UpdateDecoration(Int3 coords) {
     DecorationWallGroup* group = GroupAt(WallDecorationSystem::PlacedWallsDictGlobal, coords);
     if (!group || !Tiles::TileExists(coords)) return;
@@ -142,7 +149,8 @@ void WallDecorationSystem::AddDecorationDataToSecondaryGrid(const DecorationWall
 Object* WallDecorationSystem::CreateDecoration(Int3 coords, DecoratableWallDirection direction,
                                                DecorationType type) const {
     if (type == DecorationType::None) return nullptr;
-    const Template& piece = Random.Pick(PiecesFor(coords, DirectionVector(direction), type));
+    const Int3 outward = DirectionVector(direction);
+    const Template& piece = DiceOf(coords, outward, type).Pick(PiecesFor(coords, outward, type));
     return piece ? &piece.Instantiate() : nullptr;
 }
 

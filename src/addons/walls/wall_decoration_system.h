@@ -17,7 +17,7 @@ class WallDecorationSystem : public Component {
 public:
     using DecorationType = hamletry::DecorationType;
     using Groups = std::unordered_map<Int3, Ref<DecorationWallGroup>>;
-    /// The looks from which one is drawn at random.
+    /// The looks from which one is chosen by place.
     using Pieces = std::vector<Template>;
 
     /// What a left click with the decoration tool adds.

@@ -67,6 +67,7 @@ const CornerStyle& QuayStyle() {
         .cut = 0.2f,
         .tidemarked = true,
         .crown = {{{0, -0.38f}, {0.15f, -0.3f}, {0.15f, -0.07f}, {0, 0}}, Palette::Coping},
+        .belt = {{{0, -0.2f}, {0.09f, -0.15f}, {0.09f, -0.04f}, {0, 0}}, Palette::Coping.Shaded(0.94f)},
         .underOverhang = Bracket(0.34f, 0.75f, 0.8f, Palette::Coping.With(Brush::Rock)).At({0.75f, 0, 0}),
     };
     return style;

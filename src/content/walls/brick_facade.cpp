@@ -35,7 +35,7 @@ Facade BrickFacade() {
     const Outline arch = ArchOutline(1.3f, 2.1f), square = SquareOpening(1, 1.85f);
     return {
         .walls = {Anchors(), Model(), BlindArch(), Roundel()},
-        .groundWalls = {Creeper(1.9f, 7, false).At({0.55f, 0.35f, 0})},
+        .groundWalls = {{.footing = Creeper(1.9f, 7, false).At({0.55f, 0.35f, 0})}},
         .blindWalls = {Anchors(), Model()},
         .windows =
             {(Sash(ArchOutline(0.95f, 1.4f), {2, 3}) + Keystone(Dressed).At({0, 1.39f, 0})).At({0, 0.9f, 0}),

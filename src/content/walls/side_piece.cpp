@@ -12,32 +12,62 @@
 #include "content/walls/joinery.h"
 #include "interface/day_night/day_night_reactor_object.h"
 #include "world/editor/level_editor_component.h"
+#include "world/grids/grid_3by3.h"
 #include "world/grids/voxel_grid_3by3.h"
+#include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
 namespace {
 
 constexpr float HingeDepth = 0.075f, OpenAngle = 88;
 
-/// Shows an object only while there is a lean-to roof in front of a side.
-class ShownInLeanTo : public Component {
+/// The voxel this far in front of a side; its own tile lies at −1.
+Int3 VoxelBefore(const Object& side, float steps = 0, float rightward = 0) {
+    return LevelEditorComponent::VoxelCoords(side.TransformPoint({3 * rightward, 1.5f, 1.5f + 3 * steps}));
+}
+
+/// Shows a part of a side's piece only while what lies before the side suits it.
+class ShownWhile : public Component {
 public:
-    explicit ShownInLeanTo(Object& shown) : shown(shown) {}
+    using Condition = bool (*)(const Object& side);
+
+    ShownWhile(Object& shown, Condition suits) : shown(shown), suits(suits) {}
 
 private:
     void OnEnable() override {
-        Listen(VoxelGrid3By3::OnSlotDataChangedEvent, [this](Int3, BlockType, BlockType) { Refresh(); });
-        Refresh();
+        Listen(VoxelGrid3By3::OnSlotDataChangedEvent, [this](Int3 voxel, BlockType, BlockType) { OnChanged(voxel); });
+        Listen(Grid3By3::OnSlotDataChanged_Event, [this](Int3 slot, SlotData, SlotData) { OnChanged(slot / 3); });
+        OnMoved();
     }
-    void OnMoved() override { Refresh(); }
-
-    void Refresh() {
-        const Int3 ahead = LevelEditorComponent::VoxelCoords(Owner().TransformPoint({0, 1.5f, 1.5f}));
-        shown.SetActive(VoxelGrid3By3::GetData(ahead) == Blocks::SlopeRoof);
+    void OnMoved() override {
+        ahead = VoxelBefore(Owner());
+        OnChanged(ahead);
+    }
+    void OnChanged(Int3 voxel) {
+        if (glm::clamp(voxel, ahead - 1, ahead + 1) == voxel) shown.SetActive(suits(Owner()));
     }
 
     Object& shown;
+    Condition suits;
+    Int3 ahead{0};
 };
+
+bool HasLeanTo(const Object& side) { return VoxelGrid3By3::GetData(VoxelBefore(side)) == Blocks::SlopeRoof; }
+
+/// A boat needs the water before the side and the air above it. In an inner corner the side on the right has the berth.
+bool HasBerth(const Object& side) {
+    const Int3 berth = VoxelBefore(side);
+    if (berth.y != 0 || VoxelGrid3By3::GetData(VoxelBefore(side, 0, 1)) == Blocks::Stone) return false;
+    for (int i = 0; i < 2 * 27; ++i)
+        if (Grid3By3::GetData(3 * berth + Int3(i % 3, i / 9, i / 3 % 3)) != SlotData::Empty) return false;
+    return true;
+}
+
+/// A quay stands on the floor of the tank, and anything else on a quay. A side is rebuilt when the tile below changes.
+bool StandsOnGround(const Object& side, bool isQuay) {
+    const Int3 tile = VoxelBefore(side, -1);
+    return isQuay ? tile.y == 0 : TilePlacementSystem::TileMatched(tile + Dir::Down, TileType::Stone);
+}
 
 bool Glows(const Model& model) {
     return std::ranges::any_of(model.Faces(), [](const Model::Face& face) { return face[0].glow > 0; });
@@ -45,6 +75,39 @@ bool Glows(const Model& model) {
 
 TileMesh MeshOf(const Facade& facade, const Model& model) {
     return {[model] { return model; }, facade.standsInWater};
+}
+
+Template::Builder Footing(const Facade& facade, const Model& model) {
+    if (model.Faces().empty()) return nullptr;
+    return [mesh = MeshOf(facade, model), isQuay = facade.standsInWater](Object& piece) {
+        Object& footing = mesh.ShowOn(piece.AddChild("Footing")).Owner();
+        DressByPlace(piece, [&piece, &footing, isQuay](Vec3) { footing.SetActive(StandsOnGround(piece, isQuay)); });
+    };
+}
+
+Template::Builder Boat(const Model& model) {
+    if (model.Faces().empty()) return nullptr;
+    return [mesh = model.Build()](Object& piece) {
+        piece.Add<ShownWhile>(Show(piece.AddChild("Boat"), mesh, 0).Owner(), HasBerth);
+    };
+}
+
+Template::Builder Wall(const Facade& facade, const Model& model) {
+    if (model.Faces().empty()) return nullptr;
+    return [mesh = MeshOf(facade, model), glows = Glows(model)](Object& piece) {
+        MeshRenderer& renderer = mesh.ShowOn(piece);
+        if (glows) piece.Add<DayNightReactorObject>().meshRenderer = renderer;
+    };
+}
+
+Template::Builder LeanToDormer(const Facade& facade) {
+    if (facade.dormer.Faces().empty()) return nullptr;
+    // Its front is flush with the far side of the roof, so that it also shows where that side is a gable.
+    return [mesh = facade.dormer.Scaled({1.3f, 1.3f, 1.5f}).At({0, 0.3f, 3.08f}).Build()](Object& piece) {
+        Object& dormer = piece.AddChild("Dormer");
+        dormer.Add<DayNightReactorObject>().meshRenderer = Show(dormer, mesh, 0);
+        piece.Add<ShownWhile>(dormer, HasLeanTo);
+    };
 }
 
 void AddPuff(Object& piece) {
@@ -98,44 +161,51 @@ void KeepAboveWater(Object& piece, Object& graphics, Object& spawnPoint) {
     });
 }
 
+Template::Builder Doorset(const Facade& facade, const DoorLook& look, const Model& step) {
+    return [frame = (Doorway(look) + step).Build(), leaf = Leaf(look).Build(), hinge = Reach(look.opening).x,
+            isDouble = look.isDouble, standsInWater = facade.standsInWater](Object& piece) {
+        Object& graphics = piece.AddChild("Graphics");
+        Object& spawnPoint = piece.AddChild("Spawn point", {0, 0.01f, 0.5f});
+        GlowAtNight(Show(graphics, frame, 0), {0, 1.9f, 0.8f}, WindowLight);
+        std::vector<DoorLeaf> leaves{HangLeaf(graphics, leaf, hinge)};
+        if (isDouble) leaves.push_back(HangLeaf(graphics, leaf, -hinge));
+        if (standsInWater) KeepAboveWater(piece, graphics, spawnPoint);
+        piece.Add<Door>().spawnPointTransform = spawnPoint;
+        WelcomePeople(spawnPoint, leaves);
+        AddPuff(piece);
+    };
+}
+
+/// Parts that are null are left out. Without any part there is no template.
+Template Assembled(const char* name, std::vector<Template::Builder> parts) {
+    std::erase(parts, nullptr);
+    if (parts.empty()) return {};
+    return {name, [parts](Object& piece) {
+                for (const Template::Builder& build : parts) build(piece);
+            }};
+}
+
 }  // namespace
 
-Template WallPiece(const Facade& facade, const Model& model) {
-    if (model.Faces().empty()) return {};
-    return {"Wall", [mesh = MeshOf(facade, model), glows = Glows(model)](Object& piece) {
-                MeshRenderer& renderer = mesh.ShowOn(piece);
-                if (glows) piece.Add<DayNightReactorObject>().meshRenderer = renderer;
-            }};
+Template WallPiece(const Facade& facade, const Model& model) { return Assembled("Wall", {Wall(facade, model)}); }
+
+Template GroundWallPiece(const Facade& facade, const GroundLook& look) {
+    return Assembled("Wall", {Wall(facade, look.wall), Footing(facade, look.footing + facade.plinth), Boat(look.boat)});
 }
 
 Template WindowPiece(const Facade& facade, const Model& model) { return {"Window", Window(MeshOf(facade, model))}; }
 
-Template HighWindowPiece(const Facade& facade, const Model& model) {
-    if (facade.dormer.Faces().empty()) return WindowPiece(facade, model);
-    // Its front is flush with the far side of the roof, so that it also shows where that side is a gable.
-    const MeshPtr mesh = facade.dormer.Scaled({1.3f, 1.3f, 1.5f}).At({0, 0.3f, 3.08f}).Build();
-    return {"Window", [mesh, window = Window(MeshOf(facade, model))](Object& piece) {
-                window(piece);
-                Object& dormer = piece.AddChild("Dormer");
-                dormer.Add<DayNightReactorObject>().meshRenderer = Show(dormer, mesh, 0);
-                piece.Add<ShownInLeanTo>(dormer);
-            }};
+Template GroundWindowPiece(const Facade& facade, const Model& model) {
+    return Assembled("Window", {Window(MeshOf(facade, model)), Footing(facade, facade.plinth)});
 }
 
-Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& fittings) {
-    const MeshPtr frame = (Doorway(look) + fittings).Build(), leaf = Leaf(look).Build();
-    return {"Door", [=, hinge = Reach(look.opening).x, isDouble = look.isDouble,
-                     standsInWater = facade.standsInWater](Object& piece) {
-                Object& graphics = piece.AddChild("Graphics");
-                Object& spawnPoint = piece.AddChild("Spawn point", {0, 0.01f, 0.5f});
-                GlowAtNight(Show(graphics, frame, 0), {0, 1.9f, 0.8f}, WindowLight);
-                std::vector<DoorLeaf> leaves{HangLeaf(graphics, leaf, hinge)};
-                if (isDouble) leaves.push_back(HangLeaf(graphics, leaf, -hinge));
-                if (standsInWater) KeepAboveWater(piece, graphics, spawnPoint);
-                piece.Add<Door>().spawnPointTransform = spawnPoint;
-                WelcomePeople(spawnPoint, leaves);
-                AddPuff(piece);
-            }};
+Template HighWindowPiece(const Facade& facade, const Model& model) {
+    return Assembled("Window", {Window(MeshOf(facade, model)), LeanToDormer(facade)});
+}
+
+Template DoorPiece(const Facade& facade, const DoorLook& look, const Model& step) {
+    const Model besideDoor = facade.plinth.Cut({Reach(look.opening).x + 0.05f, 0, 0}, Axis::Left).Paired();
+    return Assembled("Door", {Doorset(facade, look, step), Footing(facade, besideDoor)});
 }
 
 }  // namespace hamletry

@@ -40,10 +40,12 @@ Facade TimberFacade() {
     const Model strutted = Apron() + Brace({Bay, 2.f}, {0.6f, Beneath}).Paired();
     const Model forked = Apron() + Stud(0, RailHeight, Beneath) + Brace({0, 2.f}, {0.82f, Beneath}).Paired();
     const Model raked = Apron() + Brace({1.25f, RailHeight}, {0.45f, Beneath}).Paired();
+    const Outline lozenge{{0, 0}, {0.27f, 0.36f}, {0, 0.72f}, {-0.27f, 0.36f}};
+    const Model peephole = (Glazing(lozenge, {1, 1}, Framing) + Border(lozenge, 0.1f, Framing)).At({0, 1.45f, 0});
     const Outline square = SquareOpening(1, 1.8f), arch = ArchOutline(1.5f, 2.05f);
     return {
-        .walls = {strutted, forked, strutted, raked},
-        .groundWalls = {forked + Creeper(1.9f, 5, true).At({-0.8f, 0.35f, 0})},
+        .walls = {strutted, forked, strutted + peephole, raked},
+        .groundWalls = {{forked, Creeper(1.9f, 5, true).At({-0.8f, 0.35f, 0})}},
         .windows = {Framed(Window(0.9f, 1.1f, {2, 3}) + Shutters(1.1f, 1.12f, Palette::Green), 0.9f),
                     Framed(Window(0.9f, 1.1f, {2, 3}) + Shutters(1.1f, 1.12f, Palette::Red), 0.9f),
                     Framed(Window(1.6f, 1, {4, 2}) + Hood(2.1f, 0.36f, Palette::Terracotta).At({0, 1.44f, 0}), 1.6f)},

@@ -28,7 +28,7 @@ Facade TowerFacade() {
     const Model rose = Leaded(RoundOpening(1, 12), {3, 3});
     return {
         .walls = {Loophole(), Loophole(), Model(), Loophole(), Banner(Palette::Red)},
-        .groundWalls = {Creeper(1.7f, 13, false).At({0.3f, 0.35f, 0})},
+        .groundWalls = {{.footing = Creeper(1.7f, 13, false).At({0.3f, 0.35f, 0})}},
         .blindWalls = {Model()},
         .windows = {(Leaded(PointedOpening(0.75f, 1.4f), {2, 4}) + Sill(1.2f, Dressed)).At({0, 0.88f, 0}),
                     (Leaded(ArchOutline(0.42f, 1.2f, 4), {1, 3}).At({0.34f, 0, 0}).Paired() + Sill(1.5f, Dressed))

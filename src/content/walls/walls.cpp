@@ -18,25 +18,22 @@ struct Wardrobe {
     Pieces streetDoors, terraceDoors, ledgeDoors, loftDoors;
 };
 
-Pieces Each(Template (*piece)(const Facade&, const Model&), const Facade& facade, const std::vector<Model>& looks,
-            const Model& plinth = {}) {
+template <class Look>
+Pieces Each(Template (*piece)(const Facade&, const Look&), const Facade& facade, const std::vector<Look>& looks) {
     Pieces pieces;
-    for (const Model& look : looks) pieces.push_back(piece(facade, look + plinth));
+    for (const Look& look : looks) pieces.push_back(piece(facade, look));
     return pieces;
 }
 
-Pieces Doors(const Facade& facade, const Model& step, const Model& plinth = {}) {
+Pieces Doors(const Facade& facade, const Model& step) {
     Pieces doors;
-    for (const DoorLook& look : facade.doors) {
-        const Model besideDoor = plinth.Cut({Reach(look.opening).x + 0.05f, 0, 0}, Axis::Left).Paired();
-        doors.push_back(DoorPiece(facade, look, step + besideDoor));
-    }
+    for (const DoorLook& look : facade.doors) doors.push_back(DoorPiece(facade, look, step));
     return doors;
 }
 
 Wardrobe WardrobeOf(const Facade& facade) {
-    std::vector<Model> groundWalls = facade.walls;
-    groundWalls.insert(groundWalls.end(), facade.groundWalls.begin(), facade.groundWalls.end());
+    std::vector<GroundLook> groundWalls = facade.groundWalls;
+    for (const Model& wall : facade.walls) groundWalls.push_back({wall});
     const Model step = Slab({-0.62f, -0.05f, 0}, {0.62f, 0.11f, 0.36f}, Palette::Coping.With(Brush::Rock), 0.03f);
     const Model mat = Boss({0.9f, 0.03f, 0.6f}, Palette::Red.With(Brush::Turf).Shaded(0.85f));
     // Just below the floor, so that a neighbour's top or a balcony hides it. Every door has one: that top may go.
@@ -44,15 +41,15 @@ Wardrobe WardrobeOf(const Facade& facade) {
     const Model brackets =
         Bracket(0.14f, 0.55f, 0.7f, facade.ledge.With(Brush::Plain).Shaded(0.8f)).At({0.4f, -0.19f, 0});
     return {
-        .groundWalls = Each(WallPiece, facade, groundWalls, facade.plinth),
+        .groundWalls = Each(GroundWallPiece, facade, groundWalls),
         .upperWalls = Each(WallPiece, facade, facade.walls),
         .wallsBehindRoof = Each(WallPiece, facade, facade.blindWalls.empty() ? facade.walls : facade.blindWalls),
-        .groundWindows = Each(WindowPiece, facade, facade.windows, facade.plinth),
+        .groundWindows = Each(GroundWindowPiece, facade, facade.windows),
         .upperWindows = Each(WindowPiece, facade, facade.windows),
         .windowsBehindRoof = Each(HighWindowPiece, facade, facade.highWindows),
-        .streetDoors = Doors(facade, step + ledge, facade.plinth),
+        .streetDoors = Doors(facade, step + ledge),
         .terraceDoors = Doors(facade, mat + ledge),
-        .ledgeDoors = Doors(facade, ledge, facade.plinth),
+        .ledgeDoors = Doors(facade, ledge),
         .loftDoors = Doors(facade, ledge + brackets.Paired()),
     };
 }
