@@ -26,7 +26,9 @@ bool Check(const Record& record, const char* what) {
     return usable;
 }
 
-BlockType TypeOf(const LargeGridData& block) { return VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex); }
+BlockType TypeOf(const LargeGridData& block) {
+    return VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ TownReplay::TownReplay(SaveLoadSystem& system, SaveData& record, SaveDataSeriali
     : system(system),
       record(record),
       file(std::move(saved)),
-      totalDataLoadCount(file.largeGridDataList.size() + file.smallGridDataList.size() + file.wallDataList.size() + 3) {}
+      totalDataLoadCount(file.largeGridDataList.size() + file.smallGridDataList.size() + file.wallDataList.size() + 3) {
+}
 
 Routine TownReplay::Run() {
     UpdateLoadedDataCount(0);
@@ -84,7 +87,8 @@ Routine TownReplay::LoadWalls() {
         UpdateLoadedDataCount();
         if (!Check(wall, "door or window")) continue;
         WallDecorationSystem::currentDecorationType = wall.wallType;
-        Guarded([&] { WallDecorationSystem::PlacedWallsDictGlobal.at(wall.coords)->AddDecoration(wall.facingDirection); });
+        Guarded(
+            [&] { WallDecorationSystem::PlacedWallsDictGlobal.at(wall.coords)->AddDecoration(wall.facingDirection); });
         co_await NextFrame{};
     }
 }
@@ -140,8 +144,10 @@ void TownReplay::PlaceProp(const PlaceablePropData& prop) {
 Routine TownReplay::LoadGrass() {
     for (const GrassData& grass : file.grassDataList) {
         if (!Check(grass, "plant")) continue;
-        SmallVegetationAddonSystem::Instance->ReplaceRandomGrassWithSpecific(grass.index, grass.name, grass.coords,
-                                                                             grass.position, grass.rotation, grass.scale);
+        Guarded([&] {
+            SmallVegetationAddonSystem::Instance->ReplaceRandomGrassWithSpecific(
+                grass.index, grass.name, grass.coords, grass.position, grass.rotation, grass.scale);
+        });
         record.AddGrassData(grass);
     }
     co_await NextFrame{};
@@ -151,8 +157,10 @@ Routine TownReplay::LoadGrass() {
 Routine TownReplay::LoadCharacters() {
     for (const CharacterData& person : file.characterDataList) {
         if (!Check(person, "person")) continue;
-        AIManager::Instance->ReplacedRandomCharacterWithSpecific(person.index, person.initialCoords, person.position,
-                                                                 person.rotation);
+        Guarded([&] {
+            AIManager::Instance->ReplacedRandomCharacterWithSpecific(person.index, person.initialCoords,
+                                                                     person.position, person.rotation);
+        });
         co_await NextFrame{};
     }
     UpdateLoadedDataCount();

@@ -44,12 +44,13 @@ protected:
     }
     Process StartGame(const std::string& environment = "") const {
         return Process(fmt::format(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {0} {1} ALSOFT_DRIVERS=none "
-            "XDG_RUNTIME_DIR='{2}' XDG_DATA_HOME='{2}' '{3}/hamletry' 2>'{2}/errors'",
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR {0} {1} "
+            "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null XDG_DATA_HOME='{2}' '{3}/hamletry' 2>'{2}/errors'",
             display, environment, folder.path.string(), Files::ShippedFolder().string()));
     }
     void Click(Int2 point, int button = 1) const {
-        const auto command = fmt::format("env {} xdotool mousemove {} {} click {}", display, point.x, 719 - point.y, button);
+        const auto command =
+            fmt::format("env {} xdotool mousemove {} {} click {}", display, point.x, 719 - point.y, button);
         ASSERT_EQ(Process(command).Wait(), 0);
     }
 
@@ -85,14 +86,16 @@ TEST_F(RealProgram, ClicksStartATownBuildAQuayAndRemoveIt) {
     ASSERT_TRUE(Eventually([&] { return ColorAt(newGame) != Vec3(0); })) << Read("errors");
     Click(newGame);
     const auto isEmptyTank = [&] {
-        return std::ranges::all_of(std::array{-120, -60, 0, 60, 120}, [&](int dx) { return ShowsWater(quay + Int2(dx, 0)); });
+        return std::ranges::all_of(std::array{-120, -60, 0, 60, 120},
+                                   [&](int dx) { return ShowsWater(quay + Int2(dx, 0)); });
     };
     ASSERT_TRUE(Eventually(isEmptyTank));
     Click({640, 345});
     ASSERT_TRUE(Eventually([&] { return !ShowsWater(quay); }));
     Click(quay, 3);
     ASSERT_TRUE(Eventually(isEmptyTank));
-    EXPECT_EQ(game.Stop(), 0) << Read("errors");
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(Read("errors"), "") << "having no sound card is nothing to speak of";
     EXPECT_THAT(Read("hamletry/preferences"), testing::HasSubstr("FirstRun"));
 }
 
@@ -102,9 +105,11 @@ TEST_F(RealProgram, WithoutADisplayItSaysSoInOneLine) {
 }
 
 TEST_F(RealProgram, WithoutOpenGLItSaysSoInOneLine) {
-    ASSERT_NO_FATAL_FAILURE(StartDisplay("-extension GLX"));
-    EXPECT_EQ(StartGame("__EGL_VENDOR_LIBRARY_FILENAMES=none").Wait(), 1);
-    EXPECT_THAT(Read("errors"), testing::MatchesRegex("[^\n]*OpenGL[^\n]*\n"));
+    ASSERT_NO_FATAL_FAILURE(StartDisplay());
+    for (const char* lack : {"__EGL_VENDOR_LIBRARY_FILENAMES=none", "LIBGL_DRIVERS_PATH=none"}) {
+        EXPECT_EQ(StartGame(lack).Wait(), 1) << lack;
+        EXPECT_THAT(Read("errors"), testing::MatchesRegex("[^\n]*OpenGL[^\n]*\n")) << lack;
+    }
 }
 
 }  // namespace

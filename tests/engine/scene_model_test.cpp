@@ -50,6 +50,26 @@ TEST_F(SceneModel, ASceneWakesStepByStepInTheOrderOfBuilding) {
                                          "a update", "b update"));
 }
 
+TEST_F(SceneModel, AFrameKeepsItsOrderAndAFailureEndsOnlyItsOwnStep) {
+    class Clumsy : public Component {
+        void OnUpdate() override { throw std::runtime_error("mishap"); }
+        void OnLateUpdate() override { diary.push_back("late"); }
+    };
+    Object& object = Object::Create("a");
+    object.Add<Clumsy>();
+    Witness& witness = object.Add<Witness>();
+    TakeDiary();
+    Scene::Register({Noting("next scene")});
+    Scene::Load(0);
+    object.Destroy();
+    Tween::Scale(object, Vec3(2), {.duration = 0, .onComplete = Noting("tween")});
+    witness.Invoke(0, Noting("call"));
+    Step();
+    EXPECT_THAT(TakeDiary(),
+                ElementsAre("a start", "a update", "call", "tween", "late", "a disable", "a destroy", "next scene"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("mishap"));
+}
+
 TEST_F(SceneModel, AnInactiveCopyWaitsAndThePrototypeNeverWakes) {
     const Template sleeper("a", [](Object& object) {
         object.AddChild("b").Add<Witness>();

@@ -62,6 +62,13 @@ TEST_F(SettingsPanel, EverySettingTakesEffectAndSurvivesARestart) {
     EXPECT_EQ(values(), chosen);
 }
 
+TEST_F(SettingsPanel, OffersThePaintingBarOnlyWhereAMouseCanPaint) {
+    for (const std::string device : {"pc", "mobile"}) {
+        Play("device " + device + "\n menu \n press Settings");
+        EXPECT_EQ(ControlOf("Show the painting bar").IsActive(), device == "pc");
+    }
+}
+
 TEST_F(SettingsPanel, MakesSenseOfOddPreferences) {
     PrefsManager::SetInt("FirstRun", 2);
     PrefsManager::SetFloat(PrefsManager::SoundVolume_PrefName, 0.1f);

@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include "characters/people/ai_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
@@ -85,8 +86,19 @@ TEST_F(Mishaps, TheFileHasTheDocumentedForm) {
 TEST_F(Mishaps, ANameThatIsNoPlainFileNameTouchesNothing) {
     Play("save Harbour");
     const Folder before = Contents();
-    const std::string names[] = {"", ".", "..", "../up", "a/b", "a\\b", "C:town", "two\nlines", std::string("a\0b", 3),
-                                 "\xC2\x85", "\xFF", std::string(251, 'a'), "hamletry_save_files_record"};
+    const std::string names[] = {"",
+                                 ".",
+                                 "..",
+                                 "../up",
+                                 "a/b",
+                                 "a\\b",
+                                 "C:town",
+                                 "two\nlines",
+                                 std::string("a\0b", 3),
+                                 "\xC2\x85",
+                                 "\xFF",
+                                 std::string(251, 'a'),
+                                 "hamletry_save_files_record"};
     for (const std::string& name : names) {
         EXPECT_TRUE(Save(name)) << name;
         EXPECT_TRUE(SaveLoadSystem::DeleteSavedFile(name)) << name;
@@ -137,8 +149,12 @@ TEST_F(Mishaps, NoStateOfTheListHidesATown) {
 }
 
 TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
-    const std::string damaged[] = {"", "no JSON", "[]", R"({"largeGridDataList": [{"coords": {"x": 1)",
-                                   R"({"wallDataList": 3})", R"({"grassDataList": [{"index": "one"}]})",
+    const std::string damaged[] = {"",
+                                   "no JSON",
+                                   "[]",
+                                   R"({"largeGridDataList": [{"coords": {"x": 1)",
+                                   R"({"wallDataList": 3})",
+                                   R"({"grassDataList": [{"index": "one"}]})",
                                    "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     std::size_t refusals = 0;
     const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
@@ -188,20 +204,38 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
     EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
 }
 
+TEST(Loading, EndsEvenWhenARecordRaisesAnError) {
+    Player player;
+    player.OpenNewTown();
+    PlayScenario(player, SmallTown);
+    player.Save("Town");
+    player.BeginLoading("Town");
+    Subscription failing;
+    const Subscription lastStage = SaveLoadSystem::Instance->OnGrassDataLoaded_Event.Subscribe([&] {
+        failing = AIManager::OnCharacterAdded_Event.Subscribe([](auto...) { throw std::runtime_error("mishap"); });
+    });
+    player.Wait(8);
+    EXPECT_THAT(player.Errors(), testing::Contains("mishap"));
+    EXPECT_FALSE(player.IsLoading());
+}
+
 TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
     Play(SmallTown);
     const std::string whole = SaveFormat::Write(SaveLoadSystem::Instance->Records());
     const std::size_t grassStart = whole.find("grassDataList");
-    const char* const numbers[] = {"-1", "0", "1", "5", "14", "15", "18", "95", "701", "1001", "2147483647", "-1e40", "0.5"};
+    const char* const numbers[] = {"-1", "0",   "1",    "5",          "14",    "15", "18",
+                                   "95", "701", "1001", "2147483647", "-1e40", "0.5"};
     RandomStream dice(7);
     for (int round = 0; round < 60; ++round) {
         std::string text = whole;
         for (int change = dice.Range(1, 8); change > 0; --change) {
             const std::size_t from = dice.Range(0, static_cast<int>(dice.Chance(0.8f) ? grassStart : text.size()));
             const std::size_t number = text.find_first_of("-0123456789", from);
-            if (number != std::string::npos) text.replace(number, text.find_first_of(",\n", number) - number, dice.Pick(numbers));
+            if (number != std::string::npos)
+                text.replace(number, text.find_first_of(",\n", number) - number, dice.Pick(numbers));
         }
-        if (dice.Chance(0.1f)) text[dice.Range(0, static_cast<int>(text.size()))] = static_cast<char>(dice.Range(0, 256));
+        if (dice.Chance(0.1f))
+            text[dice.Range(0, static_cast<int>(text.size()))] = static_cast<char>(dice.Range(0, 256));
         Plant(File("Mutant"), text);
         const Folder before = Contents();
         player.BeginLoading("Mutant");

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/files/files.h"
 #include "engine/render/png.h"
+#include "player/output.h"
 
 namespace hamletry {
 
@@ -13,8 +13,7 @@ void Photographer::SaveScreenshot(const std::filesystem::path& file) {
     const Image image = renderer.Capture();
     milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     statistics = renderer.LastPicture();
-    if (const std::error_code error = Files::Write(std::filesystem::absolute(file), EncodePng(image)))
-        throw std::system_error(error);
+    WriteOutput(file, EncodePng(image));
 }
 
 }  // namespace hamletry

@@ -9,6 +9,7 @@
 #include "player/buttons.h"
 #include "player/markers.h"
 #include "player/monkey.h"
+#include "player/output.h"
 #include "player/people.h"
 #include "player/photographer.h"
 #include "player/report.h"
@@ -61,10 +62,7 @@ void PointAtWidget(Player& player, Words& words) {
     player.Wait(0.3f);
 }
 
-void WriteReport(Player& player, Words& words) {
-    if (const std::error_code error = Files::Write(std::filesystem::absolute(words.Rest()), Report(player) + "\n"))
-        throw std::system_error(error);
-}
+void WriteReport(Player& player, Words& words) { WriteOutput(words.Rest(), Report(player) + "\n"); }
 
 const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"seed", Seed},

@@ -1,7 +1,9 @@
 #include "content/interface/settings_panel.h"
 
 #include "content/interface/dialogs.h"
+#include "engine/scene/scene.h"
 #include "interface/settings/language_select_button.h"
+#include "state/settings.h"
 #include "world/input/device_manager.h"
 
 namespace hamletry {
@@ -51,6 +53,8 @@ void AddPicture(Object& column, SettingsMenu& menu) {
     menu.reflection_Toggle = Switch(column, Tr("Reflections"), true);
     menu.depthTexture_Toggle = Switch(column, Tr("Shores and creases"), true);
     menu.postProcessing_Toggle = Switch(column, Tr("Smoothing and glow"), true);
+    Switch(column, Tr("Puffs of dust"), Settings::EnableParticleEffects)
+        .OnValueChangedEvent.Connect(menu, Settings::ToggleParticleEffects);
     menu.renderScale_Slider = Range(column, Tr("Resolution"), 0.5f, 1.5f, 1);
     menu.lodDistance_Slider = Range(column, Tr("Detail distance"), 0.25f, 1.75f, 1);
 }
@@ -64,7 +68,8 @@ void AddControls(Object& column, SettingsMenu& menu) {
     menu.invertCameraY_Toggle = Switch(column, Tr("Invert up and down"), false);
     menu.speedPaintBar_Toggle = Switch(column, Tr("Show the painting bar"), true);
     // Fingers do not paint.
-    menu.speedPaintBar_Toggle->Owner().Parent()->SetActive(DeviceManager::BuildDevice == DeviceManager::Device::PC);
+    Scene::Root().GetInChildren<DeviceManager>()->objectsToDisableInMobile.emplace_back(
+        menu.speedPaintBar_Toggle->Owner().Parent());
 }
 
 }  // namespace

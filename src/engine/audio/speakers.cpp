@@ -9,6 +9,7 @@
 #include <AL/alext.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/hush.h"
 
 namespace hamletry {
 namespace {
@@ -109,7 +110,10 @@ private:
     std::deque<ALuint> queued;
 };
 
-std::unique_ptr<Speakers> Speakers::Open() { return On(std::make_unique<Device>(alcOpenDevice(nullptr), nullptr)); }
+std::unique_ptr<Speakers> Speakers::Open() {
+    const Hush hush;
+    return On(std::make_unique<Device>(alcOpenDevice(nullptr), nullptr));
+}
 
 std::unique_ptr<Speakers> Speakers::OpenLoopback() {
     const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,

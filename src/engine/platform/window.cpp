@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/hush.h"
 #include "engine/engine.h"
 #include "engine/platform/device_events.h"
 
@@ -29,6 +30,8 @@ bool StartVideo(Window::Kind kind) {
     // `Input` itself lets fingers drive the pointer.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a driver GLX ends the program on the spot, where EGL reports a failure.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     return SDL_Init(SDL_INIT_VIDEO) == 0 && (offscreen || HasDisplay());
 }
 
@@ -45,6 +48,7 @@ SDL_Window* MakeWindow(Window::Kind kind, Int2 size, const std::string& title) {
 }  // namespace
 
 Window::Window(Kind kind, Int2 size, const std::string& title) {
+    const Hush hush;
     if (!StartVideo(kind)) {
         Close();
         throw std::runtime_error("There is no display to open a window on.");
