@@ -1,13 +1,13 @@
 #include "player/monkey.h"
 
 #include "characters/people/ai_manager.h"
-#include "content/town/global_states.h"
 #include "engine/engine.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
+#include "player/buttons.h"
 #include "player/people.h"
 #include "player/report.h"
 #include "player/round_trip.h"
@@ -63,7 +63,7 @@ void Monkey::MakeOneInput() {
     UseTheGamepad();
 }
 
-bool Monkey::CanBuild() const { return Scene::Index() == 1 && !player.IsLoading() && !GlobalStates::MenuOpen.isActiveNow; }
+bool Monkey::CanBuild() const { return Scene::Index() == 1 && !player.IsLoading() && FindWidget("Menu"); }
 
 void Monkey::Build() {
     if (TilePlacementSystem::TileCount() < 10) return builder.LayGround();
@@ -105,7 +105,8 @@ void Monkey::Drag() {
     const int fingers = IsMobile() ? dice.Range(1, 4) : 0;
     Vec2 point = RandomPoint();
     for (int leg = dice.Range(2, 6); leg > 0; --leg) {
-        for (int finger = 0; finger < fingers; ++finger) InputFeed::PutFinger(finger, point + dice.Range(0.f, 90.f) * finger);
+        for (int finger = 0; finger < fingers; ++finger)
+            InputFeed::PutFinger(finger, point + dice.Range(0.f, 90.f) * finger);
         if (fingers == 0) {
             InputFeed::MoveMouseTo(point);
             InputFeed::Press(button);
