@@ -68,7 +68,17 @@ TEST_F(Fences, OpenWhereverAWayArrives) {
         EXPECT_EQ(Railings({2, 1}), none) << NameOf(kind);
     }
     Play("tool stairs\nclick 5 1 5 left\nwait 1");
-    EXPECT_THAT(Railings({2, 1})[1], testing::StartsWith("G"));
+    EXPECT_EQ(Railings({2, 1}), (Plan{"######", "G....#", "######"}));
+}
+
+TEST_F(Fences, OpenTowardsALedgeButNotTowardsTheWallBesideIt) {
+    Play("tool large1");
+    Build({"#"});
+    Play("tool large2\nfill 4 1 5 4 2 5\ntool balcony\nclick 4 2 5 back 1 -1\nwait 2");
+    const auto& corner = PathfindingSystem::Instance->RegisteredBlocks.at(3 * (Origin + Dir::Up));
+    EXPECT_TRUE(corner.AllowsDirection(NavDirection::Back));
+    EXPECT_FALSE(corner.AllowsDirection(NavDirection::Left));
+    EXPECT_EQ(Railings({1, 1}), (Plan{"G##", "#.#", "###"}));
 }
 
 TEST_F(Fences, GoRoundEachRandomBuildingByItself) {

@@ -187,6 +187,39 @@ TEST_F(Roofs, GiveWayWhilePeopleCanReachTheTop) {
     EXPECT_EQ(RoofsOver({"##"}), Plan{"s/"});
 }
 
+TEST_F(Roofs, GiveWayOnlyToABalconyThatTouchesTheTop) {
+    Play("tool large2\nfill 6 1 6 6 2 6\ntool balcony\nclick 6 2 6 back 0 -1\ntool large1");
+    Build({"#"});
+    EXPECT_EQ(RoofsOver({"#"}), Plan{"s"});
+    Play("tool balcony\nclick 6 2 6 back -1 -1");
+    EXPECT_EQ(RoofsOver({"#"}), Plan{"."});
+    Play("tool stone\nfill 6 1 5 6 1 5");
+    EXPECT_EQ(RoofsOver({"#"}), Plan{"s"}) << "grass has taken the balcony's place";
+}
+
+TEST_F(Roofs, DrawTheirEavesInWhileAnotherTileTouchesThem) {
+    const auto overhangsAt = [](int z) { return TilesAbove({14.75f, 6, 3 * z + 1.4f}) > 0; };
+    Play("tool large1");
+    Build({"##", "##"});
+    Play("tool stone\nfill 4 1 5 4 1 5\nwait 1");
+    EXPECT_FALSE(overhangsAt(5));
+    EXPECT_TRUE(overhangsAt(6));
+    Play("clear 4 1 5 4 1 5\nwait 1");
+    EXPECT_TRUE(overhangsAt(5));
+}
+
+TEST_F(Roofs, SpringUpOnlyWhereNoneStood) {
+    const auto& roofs = *Scene::Root().GetInChildren<RoofAddonSystem>();
+    const auto heightOver = [&](Int3 voxel) { return (*roofs.placedGraphicsDict.Find(voxel))->Owner().LocalScale().y; };
+    Play("tool large1");
+    Build({"#"});
+    Play("fill 6 1 5 6 1 5");
+    EXPECT_EQ(heightOver({5, 2, 5}), 1);
+    EXPECT_LT(heightOver({6, 2, 5}), 1);
+    Settle();
+    EXPECT_EQ(heightOver({6, 2, 5}), 1);
+}
+
 TEST_F(Roofs, OfRandomBuildingsStandAlone) {
     Play("tool random1");
     const Plan plan{"##2", "## "};
@@ -194,6 +227,8 @@ TEST_F(Roofs, OfRandomBuildingsStandAlone) {
     EXPECT_EQ(RoofsOver(plan), (Plan{"ss2", "ss "}));
     Write(LadderBehind(Origin), Ladder_Back);
     EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "ss "}));
+    Play("tool prop barrel\nclick 6 1 6 up 1 0\ntool random1\nfill 7 1 6 7 1 6");
+    EXPECT_EQ(RoofsOver({"##2", "###"}), (Plan{".s2", "s.s"}));
 }
 
 TEST_F(Roofs, CloseTheTopToPeople) {

@@ -1,16 +1,32 @@
 #include "player/round_trip.h"
+
+#include "content/town/block_types.h"
+#include "engine/scene/scene.h"
 #include "persistence/save_load_system.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "player/random_builder.h"
 #include "state/settings.h"
 #include "support/town_test.h"
 #include "world/grids/voxel_grid_3by3.h"
+#include "world/placement/grid_3by3_slot_base.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
 namespace {
 
 using RoundTrip = TownTest;
+
+/// The roofs, and the piece in each slot. None of them is saved.
+std::set<std::string> WhatHasGrown() {
+    std::set<std::string> lines;
+    VoxelGrid3By3::GridDataArray.ForEach([&](Int3 voxel, BlockType type) {
+        if (Blocks::AnyRoof->Compare(type)) lines.insert(fmt::format("{} {}", voxel, type->name));
+    });
+    for (const auto* system : Scene::Root().GetAllInChildren<Grid3By3SlotBase>())
+        for (const auto& [slot, piece] : system->placedGraphicsDict)
+            lines.insert(fmt::format("{} {}: {} {}", slot, system->Owner().name, piece->name, piece->YawAngle()));
+    return lines;
+}
 
 TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
     PlayScenarioFile(player, "tests/scenarios/village.scenario");
@@ -61,7 +77,12 @@ TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
     builder.LayGround();
     for (int round = 0; round < 3 && !HasFailure(); ++round) {
         for (int edit = 0; edit < 120; ++edit) builder.Edit();
+        Play("wait 2");
+        const auto grown = WhatHasGrown();
         EXPECT_EQ(SaveAndLoad(player), "");
+        std::vector<std::string> changed;
+        std::ranges::set_symmetric_difference(grown, WhatHasGrown(), std::back_inserter(changed));
+        EXPECT_THAT(changed, testing::IsEmpty());
     }
 }
 

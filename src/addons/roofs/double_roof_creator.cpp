@@ -2,6 +2,7 @@
 
 #include "addons/roofs/roof_addon_system.h"
 #include "addons/shared/building_top.h"
+#include "world/effects/graphical_object_effects.h"
 
 namespace hamletry {
 namespace {
@@ -116,9 +117,11 @@ void DoubleRoofCreator::SetPiece(Pieces& pieces, Vec3 point, std::optional<RoofT
         return;
     }
     Ref<DoubleRoofGraphicalPiece>& piece = pieces[point];
-    if (!piece)
+    const bool isNew = !piece;
+    if (isNew)
         piece = doubleRoofGraphicalPiece.Instantiate(doubleRoofGraphicsParent.Get()).Get<DoubleRoofGraphicalPiece>();
     piece->Init(*type, point, *this);
+    if (isNew) roofPlacementSystem->graphicsEffects->PlaceAnimated(piece->Owner());
 }
 
 void DoubleRoofCreator::RemoveDoubleRoof(Int3 building) {

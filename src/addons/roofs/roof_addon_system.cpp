@@ -3,6 +3,7 @@
 #include "addons/roofs/double_roof_creator.h"
 #include "addons/roofs/single_roof_creator.h"
 #include "addons/shared/building_top.h"
+#include "world/effects/graphical_object_effects.h"
 
 namespace hamletry {
 
@@ -13,13 +14,19 @@ namespace {
 const auto& Sides = LevelEditorComponent::Neighbours;
 const auto& Diagonals = LevelEditorComponent::DiagonalNeighbours;
 
-const TopAccess RoofAccess{{Mini_Bridge, AnyLadder, Column, SmallProps, Stairs},
-                           [](Int3 slot) { return Grid3By3::GetData(TopEdgeSlot(Grid3By3::VoxelOf(slot))); }};
+SlotData TileKindAt(Int3 slot) { return Grid3By3::GetData(TopEdgeSlot(Grid3By3::VoxelOf(slot))); }
 
+const TopAccess RoofAccess{{Mini_Bridge, AnyLadder, Column, SmallProps, Stairs}, TileKindAt};
+
+// Each stands alone, so a column or a prop on the house next door leaves its roof be.
 bool RandomBuildingIsWalkable(Int3 voxel) {
+    static const TopAccess ways{{Mini_Bridge, AnyLadder, Stairs}, TileKindAt};
     const SlotData kind = Grid3By3::GetData(TopEdgeSlot(voxel));
-    for (int corner = 0; corner < 27; ++corner)
-        if (RoofAccess.Reaches(Grid3By3::GetSlotCoordinatesByCorner(voxel, corner), kind)) return true;
+    for (int corner = 0; corner < 27; ++corner) {
+        const Int3 slot = Grid3By3::GetSlotCoordinatesByCorner(voxel, corner);
+        if (ways.Reaches(slot, kind) || AnyAccepts(RoofAccess.standingOnTop, Grid3By3::GetData(slot + Dir::Up)))
+            return true;
+    }
     return false;
 }
 
@@ -135,11 +142,12 @@ void RoofAddonSystem::CollectAffectedBuildings(const SlotChangeInfo& change, Ord
     const Int3 slot = change.slotCoords;
     const auto toggles = [&](SlotData kind) { return Toggles(kind, change.oldData, change.newData); };
     const bool climbs = toggles(AnyLadder) || toggles(Stairs);
-    // A fence is put up only where people walk, and must never run through a roof.
-    const bool fencedUnderRoof = change.newData == Fence && VoxelGrid3By3::Holds(Grid3By3::VoxelOf(slot), anyRoofData);
+    // A fence stands where people walk, so it also tells of a way whose slot was written again within this batch.
+    const bool roofed = VoxelGrid3By3::Holds(Grid3By3::VoxelOf(slot), anyRoofData);
+    const bool fenceDisagrees = roofed ? change.newData == Fence : change.oldData == Fence && change.newData == Empty;
 
     if (climbs || toggles(Bridge)) CollectBuildingsBeside(slot, buildings);
-    if (climbs || toggles(Column) || toggles(Mini_Bridge) || toggles(SmallProps) || fencedUnderRoof)
+    if (climbs || toggles(Column) || toggles(Mini_Bridge) || toggles(SmallProps) || fenceDisagrees)
         CollectBuildingBelow(slot, buildings);
     if (toggles(Door_Decoration))
         for (const Int3 side : Sides)
@@ -229,10 +237,11 @@ void RoofAddonSystem::UpdateGraphics(Int3 voxel) {
         OverrideConfigurationInfoForLookupTable(voxel);
         if (lookupTable->StillFits(piece->Get(), VoxelGrid3By3::VoxelGridMarchingCube)) return;
     }
-    DestroyPiece(voxel);
+    const bool replaced = DestroyPiece(voxel);
     if (!roofed) return;
     OverrideConfigurationInfoForLookupTable(voxel);
-    DrawPiece(voxel, anyRoofData, lookupTable);
+    Object* piece = DrawPiece(voxel, anyRoofData, lookupTable);
+    if (piece && !replaced) graphicsEffects->PlaceAnimated(*piece);
 }
 
 // On its own level a piece sees only its own kind of building, and the roofs that stand on it.

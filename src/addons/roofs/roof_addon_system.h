@@ -7,6 +7,7 @@
 namespace hamletry {
 
 class DoubleRoofCreator;
+class GraphicalObjectEffects;
 class SingleRoofCreator;
 
 /// Roofs the tops of one building type. A connected top gets a double roof, single and slope roofs, or none when it
@@ -15,6 +16,7 @@ class RoofAddonSystem : public VoxelGridBlockBase {
 public:
     Ref<SingleRoofCreator> singleRoofCreator;
     Ref<DoubleRoofCreator> doubleRoofCreator;
+    Ref<GraphicalObjectEffects> graphicsEffects;  ///< Raises a piece where none stood before.
 
     BlockType targetBuildingData = nullptr;
     BlockType singleRoofData = nullptr, slopeRoofData = nullptr, doubleRoofData = nullptr, emptyData = nullptr;

@@ -32,9 +32,9 @@ bool TopAccess::Reaches(Int3 slot, SlotData kind) const {
         if (!Grid3By3::InBounds(beside)) return false;
         const SlotData level = Grid3By3::GetData(beside), above = Grid3By3::GetData(beside + Dir::Up);
         if (level == Bridge || level == Stairs || Accepts(AnyLadder, level)) return true;
+        if (buildingAt(beside) != kind) return false;
         if (above == Empty || above == Fence) return TouchesBalcony(beside + Dir::Up);
-        const bool opens = above == Door_Decoration ? IsLargeBuildingKind(kind) : AnyAccepts(standingOnTop, above);
-        return opens && buildingAt(beside) == kind;
+        return above == Door_Decoration ? IsLargeBuildingKind(kind) : AnyAccepts(standingOnTop, above);
     });
 }
 

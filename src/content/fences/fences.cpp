@@ -14,25 +14,35 @@ using enum SlotData;
 
 namespace {
 
-/// What an outer side of a fence finds beyond it: on its own level, and on that of the top it stands on.
+/// What an outer side of a fence finds beyond it. The offsets are those of a side that looks forward.
 struct Beyond {
-    SlotKinds level, below;
-    bool gate;
-    int ledge = 0;  ///< On which hand, if any, a balcony comes round the end of a wall: -1 left, 1 right.
+    std::vector<std::pair<Int3, SlotKinds>> slots;
+    bool gate = true;
 };
 
-const Beyond Nothing{{Ignore}, {Ignore}, false};
-const Beyond Sides[] = {{{Ignore}, {AnyLadder, Bridge, Stairs}, true},
-                        {{Balcony, Mini_Bridge, Stairs, AnyLadder, Door_Decoration}, {Ignore}, true},
-                        {{Empty}, {Empty}, true, -1},
-                        {{Empty}, {Empty}, true, 1},
-                        Nothing};
+/// A balcony that comes round the end of a wall on this hand. The wall of another kind of building reads as empty, but
+/// the middle of its face does not, and that tells the side along the wall from the side along the balcony.
+Beyond Ledge(Int3 hand) {
+    using namespace Dir;
+    return {{{Forward, {Empty}},
+             {Forward + Down, {Empty}},
+             {Forward - hand, AllBut({AnyDecoration})},
+             {hand, {AnyBuildingOrStone, Empty}},
+             {Forward + hand, {Balcony}}}};
+}
 
-void RequireLedge(PatternOf<SlotData>& pattern, Int3 outward, Int3 hand) {
-    if (hand == Int3(0)) return;
-    // The wall of another kind of building reads as empty.
-    Require(pattern, hand, {AnyBuildingOrStone, Empty});
-    Require(pattern, hand + outward, {Balcony});
+/// Two slots of a flight lie along a top, and only one can be stepped on: the later of those below, where it arrives,
+/// and the earlier of those on the level, where it starts. Seen from the top, it climbs from right to left.
+std::vector<Beyond> WhatLiesBeyond() {
+    using namespace Dir;
+    const SlotKinds noStairs = AllBut({Stairs});
+    return {{{{Forward + Down, {AnyLadder, Bridge}}}},
+            {{{Forward, {Balcony, Mini_Bridge, AnyLadder, Door_Decoration}}}},
+            {{{Forward + Down, {Stairs}}, {Forward + Right + Down, {Stairs}}}},
+            {{{Forward, {Stairs}}, {Forward + Right, noStairs}, {Forward + Right + Down, noStairs}}},
+            Ledge(Left),
+            Ledge(Right),
+            {.gate = false}};
 }
 
 /// How one kind of building is fenced. The pictures show the top below a fence whose outer side is forward, and below
@@ -45,10 +55,10 @@ struct FenceStyle {
 
 FenceStyle OnLargeBuilding(FenceParts parts, SlotData building) {
     // clang-format off
-    return {std::move(parts), {building, LB_Center}, {"? f ?",
+    return {std::move(parts), {building, LB_Center}, {"? ? ?",
                                                       "B B B",
-                                                      "? B ?"}, {"? f ?",
-                                                                 "B B r",
+                                                      "? B ?"}, {"? ? ?",
+                                                                 "B B ?",
                                                                  "? B ?"}};
     // clang-format on
 }
@@ -56,22 +66,19 @@ FenceStyle OnLargeBuilding(FenceParts parts, SlotData building) {
 // Each voxel is fenced by itself, so only the middle of its top tells which way is out.
 FenceStyle OnRandomBuildings(FenceParts parts) {
     // clang-format off
-    return {std::move(parts), {RB_Center}, {"? f ?",
+    return {std::move(parts), {RB_Center}, {"? ? ?",
                                             "? ? ?",
-                                            "? B ?"}, {"? f ?",
-                                                       "? ? r",
+                                            "? B ?"}, {"? ? ?",
+                                                       "? ? ?",
                                                        "B ? ?"}};
     // clang-format on
 }
 
 Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond* right) {
-    const Beyond& side = right ? *right : Nothing;
-    const SlotLegend legend(
-        {{'B', style.building}, {'F', forward.level}, {'f', forward.below}, {'R', side.level}, {'r', side.below}});
-    auto pattern =
-        legend.Levels({.level = {"? F ?", "? ? R", "? ? ?"}, .below = right ? style.corner : style.straight});
-    RequireLedge(pattern, Dir::Forward, forward.ledge * Dir::Right);
-    RequireLedge(pattern, Dir::Right, side.ledge * Dir::Back);
+    auto pattern = SlotLegend({{'B', style.building}}).Levels({.below = right ? style.corner : style.straight});
+    for (const auto& [at, kinds] : forward.slots) Require(pattern, at, kinds);
+    if (right)
+        for (const auto& [at, kinds] : right->slots) Require(pattern, {at.z, at.y, -at.x}, kinds);
 
     const auto partFor = [&](const Beyond& beyond) { return beyond.gate ? style.parts.gate : style.parts.railing; };
     Model model = partFor(forward);
@@ -85,17 +92,18 @@ Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond
         else if (closedAhead || closedRight)
             AddBarrier(piece, slot, {closedAhead ? Dir::Forward : Dir::Right});
     };
-    return Piece(forward.gate || side.gate ? "Gate" : "Fence", build, pattern, {.allowMirror = false});
+    return Piece(forward.gate || (right && right->gate) ? "Gate" : "Fence", build, pattern, {.allowMirror = false});
 }
 
 SlotTablePtr FenceTable() {
     const FenceStyle styles[] = {OnLargeBuilding(TimberFence(), LargeBuilding_Style1),
                                  OnLargeBuilding(Balustrade(), LargeBuilding_Style2), OnRandomBuildings(PicketFence())};
+    const std::vector<Beyond> sides = WhatLiesBeyond();
     std::vector<Template> pieces;
     for (const FenceStyle& style : styles) {
-        for (const Beyond& forward : Sides) pieces.push_back(FencePiece(style, forward, nullptr));
-        for (const Beyond& forward : Sides)
-            for (const Beyond& right : Sides) pieces.push_back(FencePiece(style, forward, &right));
+        for (const Beyond& forward : sides) pieces.push_back(FencePiece(style, forward, nullptr));
+        for (const Beyond& forward : sides)
+            for (const Beyond& right : sides) pieces.push_back(FencePiece(style, forward, &right));
     }
     pieces.push_back(Piece("Fence post", Showing(TimberFence().cornerPost.Build()), SlotLegend({}).Level(Anything)));
     return SlotTable(std::move(pieces));

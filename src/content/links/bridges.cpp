@@ -76,12 +76,6 @@ SlotTablePtr BridgeTable() {
     return SlotTable(pieces);
 }
 
-/// Unlit, so its sides are painted darker.
-MeshPtr MarkerMesh(const Model& model) {
-    const auto isSide = [](Vec3, Vec3 normal) { return normal.y < 0.3f; };
-    return (model.Without(isSide) + model.Without(std::not_fn(isSide)).Painted(Color().Shaded(0.7f))).Build();
-}
-
 /// A little larger than the mesh, for fingers.
 ClickableObject& MakeClickable(Object& object, const Mesh& mesh) {
     const Bounds bounds = mesh.CalculateBounds();
@@ -93,8 +87,8 @@ ClickableObject& MakeClickable(Object& object, const Mesh& mesh) {
 
 /// The markers are laid out from the middle of the selected tile's top.
 void AddMarkers(BridgePlacementSystem& bridges, int index) {
-    static const MeshPtr arrow = MarkerMesh(DirectionArrow().At({0, 0.2f, 2.05f}));
-    static const MeshPtr hump = MarkerMesh(HumpSign().At({0, 0.7f, 1.5f}));
+    static const MeshPtr arrow = AsMarker(DirectionArrow()).At({0, 0.2f, 2.05f}).Build();
+    static const MeshPtr hump = AsMarker(HumpSign()).At({0, 0.7f, 1.5f}).Build();
     Object& direction = AddHighlighter(bridges, bridges.Owner(), arrow).Owner();
     bridges.bridgeClickablePoints[index] = MakeClickable(direction.AddChild("Bridge marker"), *arrow);
     Object& mini = direction.AddChild("Mini bridge marker");

@@ -121,20 +121,29 @@ SlotTablePtr StairTable() {
     // clang-format on
 }
 
+/// For the slots of the base pattern, in its order. A hair above the treads, so that it also shows on a built flight.
+std::vector<MeshPtr> FlightGhosts() {
+    const std::pair<Winder, float> winders[] = {
+        {Side(), 90}, {Landing(true, false), 180}, {FootSide(), 0}, {Corner(), 180}, {Corner(), 90}, {FootCorner(), 0}};
+    std::vector<MeshPtr> ghosts;
+    for (const auto& [winder, yaw] : winders)
+        ghosts.push_back(BuildOnSlotFloor(AsMarker(winder.model).Turned(yaw).At({0, 0.02f, 0})));
+    return ghosts;
+}
+
 }  // namespace
 
 void AddStairs(Town& town) {
     static const SlotTablePtr table = StairTable();
-    static const MeshPtr ghost =
-        Slab(Vec3(-0.44f), {0.44f, 0.2f, 0.44f}, {}, 0.08f).Gradient(-0.44f, 0.75f, 0.2f, 1).Build();
+    static const std::vector<MeshPtr> ghosts = FlightGhosts();
     auto& stairs = town.AddSystem<StairPlacementSystem>("Stairs");
     stairs.thisSlotPossibilities = {SlotData::Empty, SlotData::Stairs, SlotData::Vegetation, SlotData::Fence};
     stairs.lookupTable = table;
-    stairs.largePropData = Blocks::Forest;
+    stairs.largePropData = Blocks::AnyVegetation;
     // It has no collider: stairs are removed, and stacked, by clicking the wall behind them.
     stairs.clickBlockerObj = Template("Stair voxel", [](Object&) {});
     stairs.tileEffects = AddTileEffects(stairs.Owner(), Sounds::Stairs());
-    for (std::size_t i = 0; i < stairs.baseStairPattern.size(); ++i) AddHighlighter(stairs, stairs.Owner(), ghost);
+    for (const MeshPtr& ghost : ghosts) AddHighlighter(stairs, stairs.Owner(), ghost);
 }
 
 }  // namespace hamletry

@@ -20,18 +20,17 @@ BlockTablePtr NatureTable() {
 }  // namespace
 
 void AddNaturalProps(Town& town) {
-    static const VoxelGridSlotTypeSO anyVegetation{"AnyVegetation", {Blocks::Forest, Blocks::Pond, Blocks::River}};
     static const BlockTablePtr table = NatureTable();
     static const MeshPtr marker = MarkerFrame({2.9f, 2.9f});
 
     auto& nature = town.AddSystem<NaturalPropsPlacementSystem>("Natural props");
     nature.ignoreData = Blocks::Ignore;
-    nature.anyLargePropData = &anyVegetation;
+    nature.anyLargePropData = Blocks::AnyVegetation;
     nature.forestData = Blocks::Forest;
     nature.pondData = Blocks::Pond;
     nature.riverData = Blocks::River;
     nature.stoneData = Blocks::Stone;
-    nature.thisSlotPossibilities = {Blocks::Empty, &anyVegetation};
+    nature.thisSlotPossibilities = {Blocks::Empty, Blocks::AnyVegetation};
     nature.compatibleDownNeighbors = {Blocks::Stone};
     nature.lookupTable = table;
     nature.graphicsPositionOffset = {0, -1.5f, 0};

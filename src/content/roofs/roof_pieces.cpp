@@ -3,6 +3,7 @@
 #include "addons/roofs/double_roof_graphical_piece.h"
 #include "content/kit/show.h"
 #include "content/navigation/nav_kit.h"
+#include "content/roofs/fitted_roof.h"
 #include "content/roofs/house_roof_models.h"
 #include "content/tiles/house_colours.h"
 #include "content/town/block_types.h"
@@ -24,24 +25,13 @@ const BlockLegend& RoofLegend() {
     return legend;
 }
 
-/// Gives the look that belongs to a place. So a roof keeps its chimneys when it is redrawn, and when it is loaded.
-using Wardrobe = std::function<MeshPtr(Vec3 place)>;
-
-Wardrobe WardrobeOf(const Looks& looks) {
-    std::vector<MeshPtr> meshes;
-    for (const Model& look : looks) meshes.push_back(look.Build());
-    return [meshes](Vec3 place) { return meshes[static_cast<std::size_t>(VariationAt(place) * meshes.size())]; };
-}
-
 /// A roof over so many voxels in x and z, on which nobody may walk.
 Template::Builder Roof(Wardrobe wardrobe, Int2 voxels = {1, 1}) {
     return [wardrobe = std::make_shared<Wardrobe>(std::move(wardrobe)), voxels](Object& roof) {
         MeshRenderer& renderer = Show(roof, nullptr, 0);
-        DressByPlace(roof, [&renderer, wardrobe](Vec3 place) { renderer.SetMesh((*wardrobe)(place)); });
+        roof.Add<FittedRoof>(renderer, wardrobe, voxels);
         roof.Add<DayNightReactorObject>().meshRenderer = renderer;
-        for (int x = 0; x < voxels.x; ++x)
-            for (int z = 0; z < voxels.y; ++z)
-                AddObstacleLayer(roof, {3 * x - 1.5f * (voxels.x - 1), 0.5f, 3 * z - 1.5f * (voxels.y - 1)});
+        for (const Vec3 middle : VoxelMiddles(voxels)) AddObstacleLayer(roof, middle + 0.5f * Axis::Up);
     };
 }
 
@@ -162,7 +152,7 @@ Template DoubleRoofPiece(const RoofStyle& style) {
 BlockTablePtr TownHouseRoofTable() {
     std::vector<Wardrobe> byColour;
     for (const Paint& plaster : HouseColours) byColour.push_back(WardrobeOf(TownHouseRoofLooks(plaster)));
-    const auto matchingTheHouse = [byColour](Vec3 place) { return byColour[HouseColourAt(place)](place); };
+    const auto matchingTheHouse = [byColour](Vec3 place) -> RoofLook& { return byColour[HouseColourAt(place)](place); };
     return BlockTable({Piece("Town house roof", Roof(matchingTheHouse), RoofLegend().Level(Anything), Unturned)});
 }
 

@@ -6,6 +6,7 @@
 #include "content/roofs/roof_models.h"
 #include "content/roofs/roof_pieces.h"
 #include "content/town/block_types.h"
+#include "content/town/feedback.h"
 #include "content/town/town.h"
 
 namespace hamletry {
@@ -34,6 +35,10 @@ void AddRoofSystem(Town& town, const RoofKind& kind) {
     roofs.anyRoofData = Blocks::AnyRoof;
     roofs.lookupTable = kind.singleRoofs;
     roofs.graphicsPositionOffset.y = -1.5f;
+    // A roof springs up at its full width, so that no gap opens between its pieces.
+    roofs.graphicsEffects = AddBounce(roofs.Owner());
+    roofs.graphicsEffects->removeScale = {1, 0.2f, 1};
+    roofs.graphicsEffects->randomStartDelay = {0, 0};
 
     roofs.singleRoofCreator = roofs.Owner().Add<SingleRoofCreator>();
     roofs.singleRoofCreator->roofPlacementSystem = roofs;

@@ -19,6 +19,7 @@ const VoxelGridSlotTypeSO anyRandom{"AnyRandomBuilding", {&random1, &random2}};
 const VoxelGridSlotTypeSO anyBuilding{"AnyBuilding", {&large1, &large2, &random1, &random2}};
 const VoxelGridSlotTypeSO anyTile{"AnyTile", {&stone, &large1, &large2, &random1, &random2}};
 const VoxelGridSlotTypeSO anyRoof{"AnyRoof", {&singleRoof, &slopeRoof, &doubleRoof}};
+const VoxelGridSlotTypeSO anyVegetation{"AnyVegetation", {&forest, &pond, &river}};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ const BlockType RandomBuilding1 = &random1, RandomBuilding2 = &random2;
 const BlockType Forest = &forest, Pond = &pond, River = &river;
 const BlockType SingleRoof = &singleRoof, SlopeRoof = &slopeRoof, DoubleRoof = &doubleRoof;
 const BlockType AnyLargeBuilding = &anyLarge, AnyRandomBuilding = &anyRandom, AnyBuilding = &anyBuilding;
-const BlockType AnyTile = &anyTile, AnyRoof = &anyRoof;
+const BlockType AnyTile = &anyTile, AnyRoof = &anyRoof, AnyVegetation = &anyVegetation;
 
 BlockTypes Saved() { return {Stone, LargeBuilding1, LargeBuilding2, RandomBuilding1, RandomBuilding2, Forest}; }
 

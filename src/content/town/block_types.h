@@ -10,7 +10,7 @@ extern const BlockType Stone, LargeBuilding1, LargeBuilding2, RandomBuilding1, R
 extern const BlockType Forest, Pond, River;
 extern const BlockType SingleRoof, SlopeRoof, DoubleRoof;
 /// For patterns and lists; no voxel holds them.
-extern const BlockType AnyLargeBuilding, AnyRandomBuilding, AnyBuilding, AnyTile, AnyRoof;
+extern const BlockType AnyLargeBuilding, AnyRandomBuilding, AnyBuilding, AnyTile, AnyRoof, AnyVegetation;
 
 /// The types that save files name, by their index. The list may grow at its end only.
 BlockTypes Saved();

@@ -38,6 +38,13 @@ std::array<Int3, 2> MiniBridgeSlots(Int3 voxel, Int3 direction) {
     return {farSlot - direction, farSlot};
 }
 
+/// A mini bridge takes its slots from whatever holds them, but a wood, a pond or a flight cannot spare one.
+bool HasRoomForMiniBridge(Int3 voxel, Int3 direction) {
+    return std::ranges::none_of(MiniBridgeSlots(voxel, direction), [](Int3 slot) {
+        return Grid3By3::Holds(slot, LargeProp) || Grid3By3::Holds(slot, Stairs);
+    });
+}
+
 void RemoveMiniBridgeAt(Int3 slot) {
     if (Grid3By3::Holds(slot, Mini_Bridge)) Grid3By3::RemoveData(slot);
 }
@@ -108,6 +115,7 @@ bool BridgePlacementSystem::CheckIfMiniBridgeAllowed(Int3 coords, Int3 direction
     const Int3 neighbour = coords + direction;
     if (!Tiles::TileExists(neighbour) || Tiles::TileExists(coords + Dir::Up) || Tiles::TileExists(neighbour + Dir::Up))
         return false;
+    if (!HasRoomForMiniBridge(coords, direction)) return false;
     const TileType type = Tiles::GetTileType(coords);
     return type != Tiles::GetTileType(neighbour) || type == TileType::RandomBuilding_Style1 ||
            type == TileType::RandomBuilding_Style2;
@@ -254,7 +262,7 @@ void BridgePlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData 
     if (newData != Bridge) bridgeTracesDict.erase(slotCoords);
     if (IsTileKind(oldData) && !IsTileKind(newData) && Grid3By3::Holds(slotCoords + Dir::Up, Mini_Bridge))
         RemoveMiniBridgesAround(slotCoords + Dir::Up);
-    if (oldData == Mini_Bridge && IsTileKind(newData)) RemoveMiniBridgesAround(slotCoords);
+    if (oldData == Mini_Bridge && newData != Mini_Bridge) RemoveMiniBridgesAround(slotCoords);
     if (oldData == Bridge) RedrawBridgesBeside(slotCoords);
     if (involves(AnyLadder)) LadderAddedOrRemovedNearBridge(slotCoords);
     if (involves(Balcony)) OnBalconyAddedOrRemoved(slotCoords);

@@ -104,9 +104,12 @@ void StairPlacementSystem::Highlight(const FaceData& face) {
     highlightedVoxelCoords = face.voxelCoordinate;
     highlightedFaceCoords = face.facingVoxelCoordinate;
     const Verdict verdict = CheckIfAllowed(highlightedFaceCoords);
-    const Slots flight = FlightSlots(highlightedFaceCoords, RotationCountFromDirection(face.Direction()));
-    for (std::size_t i = 0; i < flight.size(); ++i)
-        ShowHighlighter(*highlighters.at(i), Grid3By3::GetPositionFromSlotCoordinates(flight[i]), verdict);
+    const Vec3 middle = LevelEditorComponent::VoxelPosition(highlightedFaceCoords);
+    const Quat turn = Yaw(90.f * RotationCountFromDirection(face.Direction()));
+    for (std::size_t i = 0; i < baseStairPattern.size(); ++i) {
+        const Vec3 position = middle + turn * Grid3By3::GetCornerOffset(baseStairPattern[i]);
+        ShowHighlighter(*highlighters.at(i), position, verdict).SetLocalRotation(turn);
+    }
 }
 
 void StairPlacementSystem::UnHighlight() {

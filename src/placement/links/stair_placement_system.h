@@ -27,6 +27,7 @@ public:
     OrderedMap<Int3, Ref<Object>> stairsVoxelDict;
     Int3 highlightedVoxelCoords = NoCell, highlightedFaceCoords = NoCell;
 
+    /// The flight before it is turned. Each of its corners has the highlighter of the same index.
     static constexpr Pattern baseStairPattern{4, 11, 12, 17, 19, 24};
 
     StairPlacementSystem();

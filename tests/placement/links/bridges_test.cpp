@@ -98,6 +98,8 @@ TEST_F(Bridges, MiniOnesJoinOnlyBareTopsThatDoNotMerge) {
         {"stone", "stone", "", false},
         {"large2", "large2", "", false},
         {"stone", "large1", "fill 4 2 5 4 2 5", false},
+        {"large1", "stone", "tool forest\n click 4 1 5 up", false},
+        {"large1", "stone", "fill 5 2 5 5 2 5\n tool stairs\n click 5 2 5 left", false},
     };
     for (const auto& [near, far, more, joined] : cases) {
         Play(fmt::format("new\n tool {}\n fill 3 1 5 3 1 5\n tool {}\n fill 4 1 5 4 1 5\n {}", near, far, more));
@@ -107,8 +109,9 @@ TEST_F(Bridges, MiniOnesJoinOnlyBareTopsThatDoNotMerge) {
 }
 
 TEST_F(Bridges, MiniOnesGoWithEitherTop) {
-    for (const char* edit : {"click 4 1 5 back\n marker mini left right", "clear 3 1 5 3 1 5", "clear 4 1 5 4 1 5",
-                             "tool stone\n fill 3 2 5 3 2 5", "tool large1\n fill 4 2 5 4 2 5"}) {
+    for (const char* edit :
+         {"click 4 1 5 back\n marker mini left right", "clear 3 1 5 3 1 5", "clear 4 1 5 4 1 5",
+          "tool stone\n fill 3 2 5 3 2 5", "tool large1\n fill 4 2 5 4 2 5", "tool forest\n click 3 1 5 up"}) {
         SCOPED_TRACE(edit);
         Play("new");
         BuildMiniBridge();

@@ -34,6 +34,10 @@ TEST_F(Stairs, RiseToTheTopOfTheClickedSide) {
         const Player::Spot side{{5, 1, 5}, faces[turns]};
         player.Click(side);
         EXPECT_EQ(CornersAt(side.voxel + side.face), flights[turns]);
+        const auto& tool = System<StairPlacementSystem>();
+        for (const auto& ghost : tool.highlighters)
+            EXPECT_TRUE(
+                tool.placedGraphicsDict.Contains(Grid3By3::GetSlotCoordinatesFromPosition(ghost->Owner().Position())));
         player.Click(side, Player::Button::Right);
         EXPECT_THAT(SlotsOf(SlotData::Stairs), IsEmpty());
     }
@@ -80,6 +84,7 @@ TEST_F(Stairs, GiveWay) {
         {"clear 4 0 5 4 0 5", 0},
         {"clear 5 3 5 5 3 5", 2},
         {"tool forest\n click 4 0 5 up", 0},
+        {"tool forest\n click 3 0 4 up\n click 4 0 4 up\n click 3 0 5 up\n click 4 0 5 up", 0},
         {"tool road\n click 4 0 5 up", 0},
         {"tool ladder\n mode erase\n click 5 2 5 left", 1},
         {"clear 7 0 7 7 0 7", 3},
