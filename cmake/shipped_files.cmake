@@ -17,3 +17,8 @@ foreach(translation ${translations})
     list(APPEND catalogues ${folder}/hamletry.mo)
 endforeach()
 add_custom_target(catalogues DEPENDS ${catalogues})
+
+# The model that the developer tools' face remover opens unless it is given another.
+foreach(file hut.obj hut.mtl hut.png)
+    configure_file(${PROJECT_SOURCE_DIR}/assets/models/${file} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/models/${file} COPYONLY)
+endforeach()

@@ -13,14 +13,6 @@
 namespace hamletry {
 namespace {
 
-/// A tile shuts its own lowest slots, where the tile below has its floor, and lays an open floor on its top.
-void AddTileBlocks(Object& container) {
-    AddObstacleLayer(container, {0, -1, 0});
-    for (int x = -1; x <= 1; ++x)
-        for (int z = -1; z <= 1; ++z) AddWalkway(container, Vec3(x, 2, z));
-    AddGround(container, {{-1.5f, 1.4f, -1.5f}, {1.5f, 1.5f, 1.5f}});
-}
-
 void AddNavigation(Town& town) {
     town.AddSystem<PathfindingSystem>("Navigation graph");
     auto& placement = town.AddSystem<NavBlockPlacement>("Tile navigation");
@@ -41,6 +33,13 @@ void AddSteeringTool(Town& town) {
 }
 
 }  // namespace
+
+void AddTileBlocks(Object& container) {
+    AddObstacleLayer(container, {0, -1, 0});
+    for (int x = -1; x <= 1; ++x)
+        for (int z = -1; z <= 1; ++z) AddWalkway(container, Vec3(x, 2, z));
+    AddGround(container, {{-1.5f, 1.4f, -1.5f}, {1.5f, 1.5f, 1.5f}});
+}
 
 void AddPeople(Town& town) {
     AddNavigation(town);

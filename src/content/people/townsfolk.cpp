@@ -20,19 +20,6 @@
 namespace hamletry {
 namespace {
 
-Animator& AddFigure(Object& body, const SkinnedMeshPtr& figure) {
-    auto& animator = body.Add<Animator>(TownsfolkController());
-    auto& renderer = body.Add<SkinnedMeshRenderer>();
-    renderer.mesh = figure;
-    renderer.material = TownMaterial();
-    renderer.animator = animator;
-    for (const Joint& joint : Skeleton()) {
-        Object& parent = joint.parent == Bone::Count ? body : *renderer.bones[joint.parent];
-        animator.AddBone(*renderer.bones.emplace_back(parent.AddChild(joint.name, joint.position)));
-    }
-    return animator;
-}
-
 void AddLegs(Object& person, Animator& animator) {
     person.Add<CharacterComponent>();
     person.Add<CharacterAnimator>().animator = animator;
@@ -86,6 +73,19 @@ Template Character(const SkinnedMeshPtr& figure) {
 }
 
 }  // namespace
+
+Animator& AddFigure(Object& body, const SkinnedMeshPtr& figure) {
+    auto& animator = body.Add<Animator>(TownsfolkController());
+    auto& renderer = body.Add<SkinnedMeshRenderer>();
+    renderer.mesh = figure;
+    renderer.material = TownMaterial();
+    renderer.animator = animator;
+    for (const Joint& joint : Skeleton()) {
+        Object& parent = joint.parent == Bone::Count ? body : *renderer.bones[joint.parent];
+        animator.AddBone(*renderer.bones.emplace_back(parent.AddChild(joint.name, joint.position)));
+    }
+    return animator;
+}
 
 const std::vector<Template>& Townsfolk() {
     static const auto all = [] {

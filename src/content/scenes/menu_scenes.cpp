@@ -1,3 +1,4 @@
+#include "content/cameras/orbit.h"
 #include "content/interface/credits_panel.h"
 #include "content/interface/interface_core.h"
 #include "content/interface/main_menu_panel.h"
@@ -9,7 +10,6 @@
 #include "engine/time/time.h"
 #include "interface/utilities/adjust_transform_by_curve.h"
 #include "interface/utilities/aspect_ratio_tracker.h"
-#include "interface/utilities/orbit_input_controller.h"
 #include "world/input/device_manager.h"
 #include "world/input/gamepad_controls.h"
 
@@ -28,23 +28,16 @@ KestroneInputs& AddControls() {
 }
 
 /// Sways slowly to and fro, and can be dragged.
-Object& AddOrbit(KestroneInputs& router) {
-    Object& pivot = Object::Create("Orbit").SetLocalPosition(ShowTown::Center);
-    auto& orbit = pivot.Add<OrbitController>();
-    orbit.menuActivation_State = &GlobalStates::MenuOpen;
-    orbit.orbitControllerParameters = {.maximumOrbitHeight = 60,
+Object& AddSwayingOrbit(KestroneInputs& router) {
+    OrbitController& orbit = AddOrbit(router, ShowTown::Center,
+                                      {.maximumOrbitHeight = 60,
                                        .startingOrbitSphereCoordinates = {10, 25},
                                        .easeToTargetSpeed = 4,
-                                       .inputDeltaScaling = {0.2f, -0.2f}};
-    pivot.SetRotation(Euler({25, 10, 0}));
+                                       .inputDeltaScaling = {0.2f, -0.2f}});
     orbit.InvokeRepeating(0, 0.02f, [&orbit] {
         orbit.ApplyDeltaToOrbitPosition({0.11f * std::cos(Time::Now() / 14), 0});
     });
-    auto& input = pivot.Add<OrbitInputController>();
-    input.menuActivation_State = &GlobalStates::MenuOpen;
-    input._orbitController = orbit;
-    input._input = router;
-    return pivot;
+    return orbit.Owner();
 }
 
 /// Keeps the town whole and clear of the menu: beside it on a wide screen, above it on a tall one.
@@ -65,7 +58,7 @@ void AddBackdrop() {
     KestroneInputs& router = AddControls();
     BuildTown().root.Add<ShowTown>();
     AddSurroundings();
-    AddCamera(AddOrbit(router));
+    AddCamera(AddSwayingOrbit(router));
     AddInterfaceCore();
 }
 

@@ -189,7 +189,9 @@ void Layout::Place(const Node& node, Vec2 corner, const Frame& parent) {
     if (parent.scale > 0) rect.localCenter = (center - parent.area.Center()) / parent.scale;
     rect.screenRect = {center - pixels / 2.f, pixels};
     rect.screenClip = rect.overlay ? Screen::Area() : parent.clip;
-    rect.overflow = rect.scrolls ? std::max((node.content - node.Room())[rect.FlowAxis()], 0.f) : 0;
+    // A list that fits exactly may still be longer than its room by a rounding error.
+    const float excess = (node.content - node.Room())[rect.FlowAxis()];
+    rect.overflow = rect.scrolls && excess > 0.01f ? excess : 0;
     rect.scroll = glm::clamp(rect.scroll, 0.f, rect.overflow);
 
     const Frame frame{rect.screenRect, rect.screenClip, rect.pixelScale, parent.opacity * rect.opacity,

@@ -43,20 +43,20 @@ void MarchingCubesGenerator::DrawPoint(const MarchingCube& probe) {
     const auto& solutions = marchingCubeLookupTable->table[std::stoi(configuration, nullptr, 2)].solutions;
     if (solutions.empty()) return Log::Error("No solution found for {}", configuration);
     for (const ElementTransformed& element : Random.Pick(solutions).templatesToSpawn) {
-        Object& piece = CreateGraphics(element, probe.Position());
+        Object& piece = CreateGraphics(element, graphicsParent.Get(), probe.Position());
         for (int corner = 0; corner < 8; ++corner)
             if (element.configuration[corner] == '1') placedSlotsDict.try_emplace(probe.GetSlotCoords(corner), piece);
     }
 }
 
-Object& MarchingCubesGenerator::CreateGraphics(const ElementTransformed& element, Vec3 position) const {
+Object& MarchingCubesGenerator::CreateGraphics(const ElementTransformed& element, Object* parent, Vec3 position) {
     const auto turns = std::ranges::count(element.transformations, TransformTypes::Yrotation);
     Vec3 mirror(1);
     if (std::ranges::count(element.transformations, TransformTypes::Xmirror) > 0) mirror[turns % 2 == 0 ? 0 : 2] = -1;
 
     Object* piece = nullptr;
     Scene::Build([&] {
-        piece = &element.element->templates.at(0).Instantiate(graphicsParent.Get());
+        piece = &element.element->templates.at(0).Instantiate(parent);
         piece->SetLocalPosition(position)
             .SetLocalRotation(Yaw(90.f * turns))
             .SetLocalScale(piece->LocalScale() * mirror);

@@ -20,11 +20,13 @@ public:
     void PlaceTile(Int3 coords, Completion OnComplete) override;
     void RemoveTile(Int3 coords, Completion OnComplete) override;
 
+    /// An element's first template, turned and mirrored as the table says, at a position under `parent`.
+    static Object& CreateGraphics(const ElementTransformed& element, Object* parent, Vec3 position);
+
 private:
     void UpdateVoxel(Int3 coords);
     void ClearPoint(const MarchingCube& probe);
     void DrawPoint(const MarchingCube& probe);
-    Object& CreateGraphics(const ElementTransformed& element, Vec3 position) const;
 
     std::unordered_map<Int3, Ref<Object>> placedSlotsDict;  ///< By half-tile slot.
 };
