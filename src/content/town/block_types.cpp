@@ -4,7 +4,8 @@ namespace hamletry::Blocks {
 namespace {
 
 VoxelGridSlotTypeSO Filling(const char* name, std::uint32_t overlayColor) {
-    return {.name = name, .enableDebug = true, .debugColor = Color::Hex(overlayColor)};
+    // A little larger than a voxel, so that the outline is not hidden inside the tile.
+    return {.name = name, .enableDebug = true, .debugColor = Color::Hex(overlayColor), .debugGizmosSize = 3.1f};
 }
 
 const VoxelGridSlotTypeSO empty{"Empty"}, ignore{.name = "Ignore", .ignoreSlot = true};
