@@ -46,6 +46,7 @@ TEST_F(MeshScene, TheHutLosesItsRedFacesAndItsFileReadsBack) {
     EXPECT_FLOAT_EQ(exported.mesh.CalculateBounds().max.x, 1.25f);
     ASSERT_EQ(exported.surfaces.size(), 1u);
     EXPECT_EQ(exported.surfaces[0].name, "mat");
+    EXPECT_EQ(exported.surfaces[0].material.baseColor, Color{});
     EXPECT_TRUE(exported.surfaces[0].material.texture->pixels == hut.GetMaterial().texture->pixels);
 }
 

@@ -76,7 +76,7 @@ TEST_F(Overlays, EachMarksItsOwnThingsWhileItIsSwitchedOn) {
     const Color props = Color::Hex(0xC000FF), roads = Color::Hex(0xFFE000);
     const Case cases[] = {
         {"Sub-grid", road, props, {52.5f, 3.5f, 43.5f}},
-        {"Large grid", road, Color::Hex(0x999999), {49.5f, 1.5f, 48}},
+        {"Large grid", road, Color::Hex(0x404858), {49.5f, 1.5f, 48}},
         {"Double roofs", road, GizmoColors::Cyan, {45, 6.5f, 46.5f}},
         {"Registered props", road, GizmoColors::Blue, {52.5f, 3.5f, 43.5f}},
         {"Footprints", bench, props, {52.5f, 3.5f, 43.5f}},

@@ -9,7 +9,7 @@ VoxelGridSlotTypeSO Filling(const char* name, std::uint32_t overlayColor) {
 }
 
 const VoxelGridSlotTypeSO empty{"Empty"}, ignore{.name = "Ignore", .ignoreSlot = true};
-const auto stone = Filling("Stone", 0x999999);
+const auto stone = Filling("Stone", 0x404858);
 const auto large1 = Filling("LargeBuilding1", 0xF2C84B), large2 = Filling("LargeBuilding2", 0xE08A3C);
 const auto random1 = Filling("RandomBuilding1", 0xEE8FA6), random2 = Filling("RandomBuilding2", 0xA678D0);
 const auto forest = Filling("Forest", 0x3F9A42), pond = Filling("Pond", 0x3F6FD8), river = Filling("River", 0x5FD0E8);

@@ -15,13 +15,13 @@
 namespace hamletry {
 
 KestroneInputs& AddToolControls() {
-    AddInterfaceCore();
-    // It stays hidden, but applies the player's settings.
-    AddSettingsPanel(Ui::AddCanvas("Settings canvas", Theme::MenuLayer));
     Object& controls = Object::Create("Controls");
     controls.Add<DeviceManager>();
     auto& router = controls.Add<KestroneInputs>();
     router.menuActivation_State = &GlobalStates::MenuOpen;
+    AddInterfaceCore();
+    // It stays hidden, but applies the player's settings.
+    AddSettingsPanel(Ui::AddCanvas("Settings canvas", Theme::MenuLayer));
     return router;
 }
 
