@@ -27,6 +27,12 @@ void SaveData::RecordList<Record>::OrderLike(const std::vector<Record>& order) {
     byPlace = std::move(ordered);
 }
 
+void SaveData::RemoveLargeGridData(Int3 coords, int blockDataIndex) {
+    auto& records = largeGridDataList.byPlace[PlaceOf(LargeGridData{coords})];
+    std::erase_if(records, [=](const LargeGridData& block) { return block.blockDataIndex == blockDataIndex; });
+    if (records.empty()) largeGridDataList.RemoveAt({coords});
+}
+
 void SaveData::AddWallData(Int3 coords, Int3 facingDirection, DecorationType wallType) {
     if (wallType == DecorationType::Door || wallType == DecorationType::Window)
         wallDataList.Add({coords, facingDirection, wallType});

@@ -13,7 +13,8 @@ class SaveData {
 public:
     /// Adding never looks for duplicates; removing takes every record of the place.
     void AddLargeGridData(Int3 coords, int blockDataIndex) { largeGridDataList.Add({coords, blockDataIndex}); }
-    void RemoveLargeGridData(Int3 coords) { largeGridDataList.RemoveAt({coords}); }
+    /// Of that type only: a forest may already grow where a building is still announcing its removal.
+    void RemoveLargeGridData(Int3 coords, int blockDataIndex);
     void AddSmallGridData(Int3 coords, SlotData slotData) { smallGridDataList.Add({coords, slotData}); }
     void RemoveSmallGridData(Int3 coords) { smallGridDataList.RemoveAt({coords}); }
     /// Doors and windows only.

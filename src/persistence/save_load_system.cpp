@@ -23,7 +23,8 @@ std::vector<CharacterData> PeopleWithDoors() {
     std::vector<CharacterData> people;
     if (!AIManager::Instance) return people;
     for (const auto& [key, person] : AIManager::Instance->SpawnedCharactersDict)
-        if (person) people.push_back({person->myIndex, key, person->lastCorrectPosition(), person->lastCorrectRotation()});
+        if (person)
+            people.push_back({person->myIndex, key, person->lastCorrectPosition(), person->lastCorrectRotation()});
     std::ranges::sort(people, {}, [](const CharacterData& person) {
         const Vec4 key = person.initialCoords;
         return std::array{key.x, key.y, key.z, key.w};
@@ -49,7 +50,8 @@ void SaveLoadSystem::OnEnable() {
            [this](Vec3 position, int) { saveData.RemovePlaceablePropData(position); });
     Listen(SmallVegetationAddonSystem::OnGrassAdded_EventWithData,
            [this](const auto&... fields) { saveData.AddGrassData({fields...}); });
-    Listen(SmallVegetationAddonSystem::OnGrassRemoved_EventWithData, [this](Int3 slot) { saveData.RemoveGrassData(slot); });
+    Listen(SmallVegetationAddonSystem::OnGrassRemoved_EventWithData,
+           [this](Int3 slot) { saveData.RemoveGrassData(slot); });
 }
 
 void SaveLoadSystem::OnStart() {
@@ -57,7 +59,8 @@ void SaveLoadSystem::OnStart() {
         if (GeneratorOf(generator->voxelGridSlotType) == generator.Get())
             RecordBlocks(generator->voxelGridSlotType, generator->OnTilePlacedEvent, generator->OnTileRemovedEvent);
     for (const auto& [type, placer] : largeGridPlacersArray)
-        if (PlacerOf(type) == placer.Get()) RecordBlocks(type, placer->OnBlockPlaced_Event, placer->OnBlockRemoved_Event);
+        if (PlacerOf(type) == placer.Get())
+            RecordBlocks(type, placer->OnBlockPlaced_Event, placer->OnBlockRemoved_Event);
     savedFilesNamesData = LoadFilesData();
     saveFileName = PrefsManager::GetString(PrefsManager::LoadFile_PrefName);
     if (!saveFileName.empty()) Load();
@@ -70,7 +73,7 @@ void SaveLoadSystem::OnDestroy() {
 void SaveLoadSystem::RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed) {
     const int index = VoxelGrid3By3::Instance->GetIndexOfBlockType(type);
     placed.Connect(*this, [this, index](Int3 voxel) { saveData.AddLargeGridData(voxel, index); });
-    removed.Connect(*this, [this](Int3 voxel) { saveData.RemoveLargeGridData(voxel); });
+    removed.Connect(*this, [this, index](Int3 voxel) { saveData.RemoveLargeGridData(voxel, index); });
 }
 
 void SaveLoadSystem::Grid3By3Small_OnSlotDataChanged(Int3 slot, SlotData oldData, SlotData newData) {

@@ -9,6 +9,7 @@
 #include "support/town_test.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/placement/grid_3by3_slot_base.h"
+#include "world/placement/voxel_grid_placement_base.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -51,6 +52,15 @@ TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile)
     Play("fill 4 0 4 8 0 8 \n tool forest \n click 6 0 6 up \n tool large1 \n fill 5 3 4 5 3 8 \n fill 7 3 4 7 3 8");
     Play("fill 6 3 4 6 3 8 \n tool forest \n click 6 0 6 up");
     ASSERT_EQ(VoxelGrid3By3::GetData({6, 1, 6})->name, "Forest");
+    EXPECT_EQ(SaveAndLoad(player), "");
+}
+
+TEST_F(RoundTrip, AForestPaintedWhileATowerIsStillGoingIsSaved) {
+    Play("fill 4 0 4 4 0 4 \n tool random2 \n fill 4 1 4 4 1 4 \n tool forest");
+    LevelEditorComponent::Instance->SetTileContents({4, 1, 4}, false);
+    player.Step();
+    SaveLoadSystem::Instance->largeGridPlacersArray[0].largeGridPlacement->AddBlock({4, 1, 4});
+    ASSERT_EQ(VoxelGrid3By3::GetData({4, 1, 4})->name, "Forest");
     EXPECT_EQ(SaveAndLoad(player), "");
 }
 
