@@ -72,8 +72,8 @@ ImagePtr Panorama(const Mood& mood) {
 const Sky& DaySky() {
     static const Sky sky{.color = Color::Hex(0xE2EEF0),
                          .panorama = Panorama(Afternoon),
-                         .fillFromAbove = Color::Hex(0xAAB6D2),
-                         .fillFromBelow = Color::Hex(0xB0A09A),
+                         .fillFromAbove = Color::Hex(0xB0BAD6),
+                         .fillFromBelow = Color::Hex(0xD0BAA4),
                          .sunTint = Color::Hex(0xFFDFAC)};
     return sky;
 }
@@ -103,7 +103,7 @@ DayNightCycleManager& AddDayAndNight() {
     cycle.sceneLightMain = sun;
     cycle.daySkybox = DaySky();
     cycle.nightSkybox = NightSky();
-    cycle.dayIntencity = 1.05f;
+    cycle.dayIntencity = 1;
     cycle.nightIntencity = 0.24f;
     return cycle;
 }

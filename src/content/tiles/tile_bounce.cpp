@@ -9,8 +9,18 @@
 namespace hamletry {
 namespace {
 
-void ShrinkAndDestroy(Object& object, float scale, float duration, Ease ease) {
-    Tween::Scale(object, Vec3(scale), {duration, ease, 0, [&object] { object.Destroy(); }});
+/// Stretches and squashes by turns. It encloses the real tile until it ends: to dip inside and out again would flicker.
+void Wobble(Object& object) {
+    const auto pose = [&object](float time) {
+        const float swing = 0.11f * std::cos(glm::radians(540 * time));
+        object.SetLocalScale(0.99f + (1 - time) * (0.16f + swing * Vec3(-1, 1, -1)));
+    };
+    pose(0);
+    Tween::Value(object, 0, 1, pose, {.duration = 0.32f, .onComplete = [&object] { object.Destroy(); }});
+}
+
+void ShrinkAway(Object& object) {
+    Tween::Scale(object.SetLocalScale(Vec3(0.99f)), Vec3(0), {0.22f, Ease::InBack, 0, [&object] { object.Destroy(); }});
 }
 
 }  // namespace
@@ -22,16 +32,16 @@ void TileBounce::OnEnable() {
 
 void TileBounce::OnPlacing(Int3 voxel) {
     if (Settings::EnableAnimations && TilePlacementSystem::TileMatched(voxel, generator))
-        ShrinkAndDestroy(ShowLikeness(voxel, 1.28f), 0.99f, 0.4f, Ease::OutBounce);
+        Wobble(ShowLikeness(voxel));
 }
 
 void TileBounce::OnRemoving(Int3 voxel) {
     if (Settings::EnableAnimations && VoxelGrid3By3::GetData(voxel) == generator.voxelGridSlotType)
-        ShrinkAndDestroy(ShowLikeness(voxel, 0.99f), 0, 0.22f, Ease::InBack);
+        ShrinkAway(ShowLikeness(voxel));
 }
 
-Object& TileBounce::ShowLikeness(Int3 voxel, float scale) const {
-    Object& pivot = Owner().AddChild("Bounce", LevelEditorComponent::VoxelPosition(voxel)).SetLocalScale(Vec3(scale));
+Object& TileBounce::ShowLikeness(Int3 voxel) const {
+    Object& pivot = Owner().AddChild("Bounce", LevelEditorComponent::VoxelPosition(voxel));
     likeness.Instantiate(&pivot).SetLocalPosition(Axis::Down * LevelEditorComponent::TileSize / 2.f);
     return pivot;
 }

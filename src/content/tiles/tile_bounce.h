@@ -17,7 +17,7 @@ private:
     void OnEnable() override;
     void OnPlacing(Int3 voxel);
     void OnRemoving(Int3 voxel);
-    Object& ShowLikeness(Int3 voxel, float scale) const;
+    Object& ShowLikeness(Int3 voxel) const;
 
     TileGeneratorBase& generator;
     Template likeness;

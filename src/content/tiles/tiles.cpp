@@ -29,6 +29,8 @@ Generator& AddKind(Town& town, const Kind& kind) {
     generator.voxelGridSlotType = kind.block;
     generator.placementRules.canBePlacedOnGround = isStone;
     generator.tileEffects = AddTileEffects(generator.Owner(), isStone ? Sounds::Stone() : Sounds::Building(), 4);
+    // Dust rolls out from under a building, and spray from a quay's waterline.
+    generator.tileEffects->yOffsetOnPlace = isStone ? 0.2f : -1.1f;
     return generator;
 }
 

@@ -9,15 +9,15 @@ namespace hamletry {
 Template Puff(float size, Color color) {
     return Template("Puff", [=](Object& object) {
         auto& dust = object.Add<ParticleSystem>();
-        dust.count = 16;
+        dust.count = 8 + static_cast<int>(7 * size);
         dust.lifetime = 0.65f;
         dust.spread = size * Vec3(0.45f, 0.1f, 0.45f);
         dust.velocity = size * 0.5f * Axis::Up;
-        dust.scatter = size * Vec3(1.6f, 0.3f, 1.6f);
+        dust.scatter = size * Vec3(2.2f, 0.3f, 2.2f);
         dust.drag = 4;
         dust.startSize = size * 0.18f;
         dust.endSize = size * 0.4f;
-        dust.startColor = color.WithAlpha(0.85f);
+        dust.startColor = color.WithAlpha(1);
         dust.endColor = color.WithAlpha(0);
     });
 }

@@ -143,6 +143,8 @@ vec4 Ripples() {
            texture(paints, vec3(at.yx * 0.73 - time * vec2(0.008, 0.018), 0.0)).grba - vec4(1.0, 1.0, 1.0, 0.0);
 }
 
+float Crest(float lap, float at) { return 1.0 - smoothstep(0.01, 0.05, abs(lap - at)); }
+
 void main() {
     vec4 ripples = Ripples();
     vec4 around = Field();
@@ -159,9 +161,11 @@ void main() {
     float onSea = step(abs(eyeAndTime.y - toEye.y - waterMax.y), 0.05) * level;
     float shore = clamp(around.a * 3.35, 0.0, 1.0) * onSea;
     float lap = shore + ripples.z * 0.16 + 0.04 * sin(eyeAndTime.w * 1.3 + ripples.z * 5.0);
-    float foam = 0.85 * smoothstep(0.74, 0.82, lap) + 0.45 * (1.0 - smoothstep(0.0, 0.05, abs(lap - 0.5)));
+    // Foam is a crest with lace behind it: a narrow canal is shore from wall to wall, and must not turn white.
+    float lace = smoothstep(0.76, 0.9, lap) * (0.12 + 0.6 * smoothstep(0.45, 1.0, ripples.w));
+    float foam = lace + 0.75 * Crest(lap, 0.76) + 0.4 * Crest(lap, 0.48);
     float net = smoothstep(0.75, 1.35, ripples.w) * (0.08 + 0.2 * level) * sun;
-    vec3 color = mix(tint.rgb, vec3(0.6, 0.96, 0.88), shore * (2.0 - shore) * 0.6);
+    vec3 color = mix(tint.rgb, vec3(0.6, 0.96, 0.88), shore * (2.0 - shore) * 0.42);
     color = mix(color, vec3(1.0, 1.1, 1.05), min(foam * 0.8 + net, 1.0)) * light;
 
     float grazing = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
@@ -171,6 +175,9 @@ void main() {
     vec4 mirrored = texture(mirror, (gl_FragCoord.xy - viewport.xy) * viewport.zw + ripples.xy * 0.014);
     float strength = (0.36 + 0.6 * gloss) * onSea * (1.0 - 0.7 * shore);
     color = color * (1.0 - strength * mirrored.a) + mirrored.rgb * vec3(0.9, 1.08, 1.12) * strength;
+    // In the dark, lit windows gleam on the water in their own colour.
+    float gleam = max(mirrored.r - mirrored.b - 0.05, 0.0) * max(0.85 - light.r, 0.0) * 4.5;
+    color = mix(color, mirrored.rgb * vec3(1.0, 0.9, 0.7), min(gleam, 0.7) * onSea);
 #endif
     float glint = smoothstep(0.9955, 0.9985, dot(normal, normalize(view + toSunAndShadowTexel.xyz)));
     color += sqrt(sunAndCreases.rgb) * (glint * sun * level * 0.35);
