@@ -94,7 +94,7 @@ TEST_F(Feedback, EveryTileAnswersWithAPuffAndASoundUnlessTheTownIsLoading) {
         Play("tool " + tool + "\n wait 2");
         heard.clear();
         Play("click 4 0 4 up");
-        EXPECT_THAT(Puffs(), testing::Contains(Vec3(13.5f, 4.5f, 13.5f)));
+        EXPECT_THAT(Puffs(), testing::Contains(testing::ResultOf(LevelEditorComponent::VoxelCoords, Int3(4, 1, 4))));
         Play("wait 2");
         EXPECT_THAT(Puffs(), IsEmpty());
         Play("rightclick 4 1 4 up");

@@ -9,7 +9,8 @@
 namespace hamletry {
 namespace {
 
-constexpr float RegionSize = 32;
+/// A little over a third of the grid, so that the pieces on its far edges do not open regions of their own.
+constexpr float RegionSize = 33;
 constexpr float FineArea = 0.03f, MediumArea = 0.35f;
 /// How long a piece must stand still to be merged. A door waits longer, since each merge redraws shadows.
 constexpr double SettlingTime = 0.2, RestlessSettlingTime = 120;
