@@ -3,6 +3,7 @@
 #include "state/settings.h"
 #include "support/scene_test.h"
 #include "support/town_test.h"
+#include "world/editor/level_editor_component.h"
 #include "world/effects/clickable_object.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
