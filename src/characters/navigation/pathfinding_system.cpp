@@ -63,7 +63,7 @@ const NavBlock* PathfindingSystem::BlockByCoordinate(Int3 slot) const {
 
 bool PathfindingSystem::IsUsable(Int3 slot) const {
     const NavBlock* block = BlockByCoordinate(slot);
-    return block && !block->HasSolid();
+    return block && !block->HasSolid() && !BlockedNavBlocksCoordsHash.contains(slot);
 }
 
 bool PathfindingSystem::CanStep(Int3 from, Int3 to) const {

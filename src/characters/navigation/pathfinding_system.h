@@ -38,7 +38,7 @@ public:
     void UnregisterNavBlock(Int3 slot, const Object& source);
     void UnregisterNavBlock(Int3 slot);
     const NavBlock* BlockByCoordinate(Int3 slot) const;
-    /// Whether somebody may stand in a slot: it has a block, and nothing solid.
+    /// Whether somebody may stand in a slot: it has a block and nothing solid, and is not closed to walking.
     bool IsUsable(Int3 slot) const;
     /// Whether a walk may go from one slot to a neighbouring one as things stand now.
     bool CanStep(Int3 from, Int3 to) const;

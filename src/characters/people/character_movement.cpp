@@ -11,6 +11,20 @@
 #include "world/grids/grid_3by3.h"
 
 namespace hamletry {
+namespace {
+
+/// A ladder is named for the way its wall looks, and climbers face that wall.
+std::optional<float> YawOfClimbers(SlotData kind) {
+    switch (kind) {
+        case SlotData::Ladder_Forward: return 180;
+        case SlotData::Ladder_Back: return 0;
+        case SlotData::Ladder_Right: return -90;
+        case SlotData::Ladder_Left: return 90;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void CharacterMovement::OnCreate() {
     component = Owner().Get<CharacterComponent>();
@@ -74,9 +88,10 @@ void CharacterMovement::BeginStride() {
     const NavBlockInfo& waypoint = waypointsBlockInfoList[currentWaypointIndex];
     slotBeingEntered = waypointSlots[currentWaypointIndex];
 
-    // The last rung leads straight down onto plain floor, and is climbed like the others.
-    const bool stepsOffLadder = *slotBeingEntered == waypointSlots[currentWaypointIndex - 1] + Dir::Down &&
-                                waypointsBlockInfoList[currentWaypointIndex - 1].IsLadder();
+    // Only the step over the top of a ladder is walked. Every other way off it begins with hands on the rungs.
+    const std::optional<float> ladder = YawOfClimbers(waypointsBlockInfoList[currentWaypointIndex - 1].BlockType);
+    const Vec3 step(*slotBeingEntered - waypointSlots[currentWaypointIndex - 1]);
+    const bool stepsOffLadder = ladder && glm::dot(step, Yaw(*ladder) * Axis::Forward) < 0.5f;
     isClimbing = waypoint.IsLadder() || stepsOffLadder;
     isClimbing ? animator->SwitchToClimbing() : animator->SwitchToWalking();
     if (waypoint.IsLadder() || !stepsOffLadder) Turn(GetTargetYAngle());
@@ -103,14 +118,7 @@ void CharacterMovement::Turn(float yaw) {
 }
 
 float CharacterMovement::GetTargetYAngle() const {
-    // A ladder is named for the way its wall looks, and climbers face that wall.
-    switch (waypointsBlockInfoList[currentWaypointIndex].BlockType) {
-        case SlotData::Ladder_Forward: return 180;
-        case SlotData::Ladder_Back: return 0;
-        case SlotData::Ladder_Right: return -90;
-        case SlotData::Ladder_Left: return 90;
-        default: break;
-    }
+    if (const auto yaw = YawOfClimbers(waypointsBlockInfoList[currentWaypointIndex].BlockType)) return *yaw;
     const Vec3 way = Normalized(CurrentWaypoint() - Owner().Position());
     return glm::degrees(std::atan2(way.x, way.z));
 }

@@ -1,5 +1,6 @@
 #include "characters/people/character_navigator.h"
 
+#include "characters/navigation/footing.h"
 #include "characters/navigation/pathfinding_system.h"
 #include "characters/people/ai_manager.h"
 #include "characters/people/character_component.h"
@@ -28,15 +29,13 @@ bool IsRoofedOver(PropComponent& prop) {
     return Graph().BlockByCoordinate(slot + Dir::Up) || Graph().BlockByCoordinate(slot + 2 * Dir::Up);
 }
 
-/// The doorstep itself, or, when a tree or a pond has taken it, the nearest open floor this side of the house.
-Vec3 FootingNear(Vec3 doorstep) {
-    constexpr int Reach = 3;
-    const Int3 slot = Grid3By3::GetSlotCoordinatesFromPosition(doorstep + Axis::Up * 0.5f);
-    for (int distance = 0; distance <= Reach; ++distance)
-        for (Int3 side : {Dir::Forward, Dir::Back, Dir::Right, Dir::Left})
-            if (Graph().IsUsable(slot + side * distance))
-                return doorstep + Vec3(side * distance) * LevelEditorComponent::TileSize / 3.f;
-    return doorstep;
+/// The doorstep itself or, when a roof, a tree or a pond has taken it, the nearest open floor. In a town without any,
+/// people stay indoors.
+Vec3 PlaceAtDoor(const Object& spawnPoint) {
+    const Vec3 doorstep = spawnPoint.Position();
+    if (HasRoomToStand(Grid3By3::GetSlotCoordinatesFromPosition(doorstep + Axis::Up * 0.5f))) return doorstep;
+    return NearestFooting(doorstep).value_or(doorstep -
+                                             spawnPoint.Forward() * LevelEditorComponent::TileSize * 2.f / 3.f);
 }
 
 }  // namespace
@@ -54,6 +53,7 @@ void CharacterNavigator::OnEnable() {
 }
 
 void CharacterNavigator::OnStart() {
+    FindFooting();
     SetState(State::Idle);
     InvokeRepeating(DecisionPeriod, DecisionPeriod, [this] {
         if (!IsLive()) return;
@@ -200,13 +200,23 @@ void CharacterNavigator::CheckSpawnPoint() {
     if (!MySpawnPoint || (holder && holder->Get() != this)) Owner().Destroy();
 }
 
+void CharacterNavigator::FindFooting() {
+    if (!HasDoor()) return;
+    const Vec3 position = Owner().Position();
+    const Int3 slot = GetMyCoords();
+    if (position == MySpawnPoint->Position())
+        movement->PlaceAt(PlaceAtDoor(*MySpawnPoint));
+    else if (!HasRoomToStand(slot) || IsOnLadder(slot))
+        movement->PlaceAt(NearestFooting(position).value_or(PlaceAtDoor(*MySpawnPoint)));
+}
+
 void CharacterNavigator::RescueIfStranded() {
     const bool stranded = !IsBusy() && !movement->SlotBeingEntered() && !Graph().IsUsable(GetMyCoords());
     strandedSteps = stranded ? strandedSteps + 1 : 0;
     if (strandedSteps < StepsUntilRescue) return;
     strandedSteps = 0;
     if (HasDoor())
-        movement->PlaceAt(FootingNear(MySpawnPoint->Position()));
+        movement->PlaceAt(PlaceAtDoor(*MySpawnPoint));
     else if (AIManager::Instance)
         AIManager::Instance->RemoveCharacterImmediately(*this);
 }

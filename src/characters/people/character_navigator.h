@@ -74,6 +74,8 @@ private:
     void MovementCompleted();
     void InteractionCompleted();
     void CheckSpawnPoint();
+    /// A doorstep may be taken, and a town may have been saved while its people sat on benches or climbed.
+    void FindFooting();
     void RescueIfStranded();
 
     Ref<CharacterComponent> characterComponent;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/navigation/nav_block_component.h"
+#include "characters/navigation/nav_path_and_interaction_blocker.h"
 #include "engine/physics/collider.h"
 
 namespace hamletry {
@@ -56,6 +57,11 @@ void AddObstacleLayer(Object& piece, Vec3 middleSlot) {
 
 void AddBarrier(Object& piece, Vec3 slot, std::initializer_list<Int3> closedSides) {
     AddWalkway(piece, slot, {.directions = Ways::Except(closedSides), .priority = -2});
+}
+
+void AddDetour(Object& piece, Vec3 slot) {
+    auto& blocker = piece.AddChild("Detour", slot).Add<NavPathAndInteractionBlocker>();
+    blocker.blockPath = blocker.blockInteraction = true;
 }
 
 int GroundLayer() { return Layers::Named("Ground"); }

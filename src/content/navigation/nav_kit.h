@@ -38,6 +38,8 @@ void AddObstacle(Object& piece, Vec3 slot);
 void AddObstacleLayer(Object& piece, Vec3 middleSlot);
 /// People still walk along this slot of a floor, but do not cross the given sides.
 void AddBarrier(Object& piece, Vec3 slot, std::initializer_list<Int3> closedSides);
+/// People go round this slot, whatever floor it has now or gets later. The slot under it stays open.
+void AddDetour(Object& piece, Vec3 slot);
 
 /// The layer of the colliders that people's feet follow, within half a unit of their waypoints.
 int GroundLayer();

@@ -78,6 +78,14 @@ Design MakeDesign(const std::string& name, const Model& model, const Footprint& 
     return design;
 }
 
+void KeepPeopleClear(Object& graphics, const Design& design) {
+    // What hangs on a wall is in the way of legs on its own level, and of heads on the one below.
+    if (design.onWall)
+        for (const float height : {0.5f, -0.5f}) AddDetour(graphics, height * Axis::Up);
+    else
+        for (const Vec3 place : design.floor) AddObstacle(graphics, place + 0.5f * Axis::Up);
+}
+
 HighlightObject& AddGhost(Object& prop, const Design& design) {
     HighlightObject& ghost = prop.AddChild("Ghost").Add<HighlightObject>();
     const auto addPart = [&](MeshPtr mesh, Vec3 place) -> Object& {
@@ -106,8 +114,7 @@ Template PropTemplate(std::string name, const Model& model, const Footprint& foo
         auto& box = body.Add<BoxCollider>();
         box.center = design.bounds.Center();
         box.size = design.bounds.Size();
-        if (!design.onWall)
-            for (const Vec3 place : design.floor) AddObstacle(graphics, place + 0.5f * Axis::Up);
+        KeepPeopleClear(graphics, design);
         if (equip) equip(renderer);
 
         using enum SmallPropGraphicalPiece::PropType;

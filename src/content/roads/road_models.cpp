@@ -10,7 +10,6 @@ namespace {
 using namespace Palette;
 
 /// High enough not to flicker against the turf from afar, low enough to walk on without a step.
-constexpr float TrackHeight = 0.025f, PavingHeight = 0.04f;
 constexpr float TrackHalfWidth = 0.4f, VergeWidth = 0.1f;
 constexpr Paint Trodden = Dirt.With(Color::Hex(0xC9AE80));
 constexpr Paint Verge = Dirt.With(Trodden.color.Mixed(Turf.color, 0.55f).Shaded(0.95f));
@@ -97,7 +96,7 @@ Model Track(Exits exits, int seed) {
 Model SteppingStones(Exits exits, int seed) {
     RandomStream random(seed);
     const auto stone = [&](Vec2 size, float z) {
-        const Model round = FlatStone(1, 0.05f, 7, SteppingStone, random);
+        const Model round = FlatStone(1, SteppingStoneHeight, 7, SteppingStone, random);
         return round.Scaled({size.x, 1, size.y})
             .Turned(random.Range(-12.f, 12.f))
             .At({random.Range(-0.06f, 0.06f), 0, z});

@@ -10,6 +10,8 @@ namespace hamletry::RoadModels {
 /// The sides at which the road goes on: forward, right, back, left.
 using Exits = std::array<bool, 4>;
 
+constexpr float TrackHeight = 0.025f, SteppingStoneHeight = 0.05f, PavingHeight = 0.04f;
+
 /// A dirt track.
 Model Track(Exits exits, int seed);
 Model SteppingStones(Exits exits, int seed);

@@ -1,6 +1,7 @@
 #include "content/roads/roads.h"
 
 #include "content/kit/show.h"
+#include "content/navigation/nav_kit.h"
 #include "content/roads/road_models.h"
 #include "content/town/feedback.h"
 #include "content/town/pieces.h"
@@ -35,7 +36,7 @@ const Shape Shapes[] = {
 };
 // clang-format on
 
-SlotTablePtr RoadTable(const char* name, SlotData kind, Model (*model)(Exits, int seed)) {
+SlotTablePtr RoadTable(const char* name, SlotData kind, Model (*model)(Exits, int seed), float height) {
     const SlotLegend legend({{'@', {kind}},
                              {'R', {AnyRoad}},
                              {'.', AllBut({AnyRoad})},
@@ -45,10 +46,11 @@ SlotTablePtr RoadTable(const char* name, SlotData kind, Model (*model)(Exits, in
     for (const Shape& shape : Shapes) {
         const auto looks = std::make_shared<std::vector<MeshPtr>>();
         for (int seed = 1; seed <= 5; ++seed) looks->push_back(model(shape.exits, seed).Build());
-        const auto build = [looks](Object& piece) {
+        const auto build = [looks, height](Object& piece) {
             Material flat = TownMaterial();
             flat.castsShadows = false;
             ShowOneOf(piece, looks).SetMaterial(flat);
+            AddGround(piece, {{-0.5f, -0.1f, -0.5f}, {0.5f, height, 0.5f}});
         };
         pieces.push_back(
             Piece(fmt::format("{} {}", name, shape.name), build, legend.Levels(shape.pattern), {.allowMirror = false}));
@@ -59,9 +61,10 @@ SlotTablePtr RoadTable(const char* name, SlotData kind, Model (*model)(Exits, in
 }  // namespace
 
 void AddRoads(Town& town) {
-    static const SlotTablePtr rural = RoadTable("Track", Road_Rural, RoadModels::Track);
-    static const SlotTablePtr toDoors = RoadTable("Stepping stones", Road_Private, RoadModels::SteppingStones);
-    static const SlotTablePtr plaza = RoadTable("Plaza", Road_Plaza, RoadModels::Paving);
+    static const SlotTablePtr rural = RoadTable("Track", Road_Rural, RoadModels::Track, RoadModels::TrackHeight);
+    static const SlotTablePtr toDoors =
+        RoadTable("Stepping stones", Road_Private, RoadModels::SteppingStones, RoadModels::SteppingStoneHeight);
+    static const SlotTablePtr plaza = RoadTable("Plaza", Road_Plaza, RoadModels::Paving, RoadModels::PavingHeight);
     static const MeshPtr marker = MarkerFrame({2.9f, 2.9f});
 
     auto& roads = town.AddSystem<RoadPlacementSystem>("Roads");
