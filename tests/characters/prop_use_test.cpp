@@ -55,6 +55,26 @@ TEST_F(PropUse, APersonSitsDownForAWhileAndStepsBack) {
     EXPECT_NEAR(body.Position().y, 3, 0.01f);
 }
 
+TEST_F(PropUse, AClickOnAnyPartOfAPropSendsThePersonToUseIt) {
+    const std::pair<const char*, const char*> cases[] = {{"bench", "0 0"},  {"table", "-1 0"},   {"lamp", "0 0"},
+                                                         {"barrel", "0 0"}, {"planter", "0 0"},  {"stall", "1 0"},
+                                                         {"well", "0 1"},   {"fountain", "1 1"}, {"statue", "0 0"}};
+    for (const char* ground : {"turf", "paving"}) {
+        for (const auto& [prop, part] : cases) {
+            Play(fmt::format("tool prop {}\nclick 13 0 12 up\nwait 2", prop));
+            Steer();
+            Play(fmt::format("click 13 0 12 up {}", part));
+            ASSERT_TRUE(Until([] { return Person().IsUsingProp(); }, 9)) << prop << " on " << ground;
+            Play("click 11 0 12 up");
+            ASSERT_TRUE(Reaches({34, 3, 37}));
+            Play(fmt::format("tool prop {}\nrightclick 13 0 12 up", prop));
+        }
+        Play("tool road");
+        for (int x = 12; x <= 14; ++x)
+            for (int z = 11; z <= 13; ++z) Play(fmt::format("click {} 0 {} up", x, z));
+    }
+}
+
 TEST_F(PropUse, APropThatDisappearsFreesItsUser) {
     const struct {
         const char* moment;

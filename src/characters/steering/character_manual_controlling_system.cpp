@@ -6,6 +6,7 @@
 #include "characters/props/prop_component.h"
 #include "characters/steering/character_manual_navigator.h"
 #include "engine/scene/object.h"
+#include "placement/props/small_prop_placement_system.h"
 #include "world/editor/level_editor_component.h"
 #include "world/effects/highlight_object.h"
 #include "world/effects/tile_effects.h"
@@ -20,10 +21,19 @@ void ShowMarker(HighlightObject& marker, Int3 slot, Color color) {
     marker.Highlight(color);
 }
 
+/// A wide prop is listed under one of its slots only. On a road it takes the slots above those that it stands in.
+PropComponent* PropStandingIn(Int3 slot) {
+    if (!SmallPropPlacementSystem::Instance) return nullptr;
+    const Int3 taken = Grid3By3::Holds(slot, SlotData::AnyRoad) ? slot + Dir::Up : slot;
+    SmallPropGraphicalPiece* prop = SmallPropPlacementSystem::Instance->PropAt(taken);
+    return prop ? prop->Owner().GetInChildren<PropComponent>() : nullptr;
+}
+
 PropComponent* PropToUseAt(Int3 slot) {
     const PathfindingSystem& graph = *PathfindingSystem::Instance;
+    if (graph.BlockedPropsCoordsHash.contains(slot)) return nullptr;
     const auto listed = graph.RegisteredPointsOfInterest.find(slot);
-    if (listed == graph.RegisteredPointsOfInterest.end() || graph.BlockedPropsCoordsHash.contains(slot)) return nullptr;
+    if (listed == graph.RegisteredPointsOfInterest.end()) return PropStandingIn(slot);
     return std::ranges::max(listed->second, {}, [](const auto& prop) { return prop->interactionPriority; }).Get();
 }
 

@@ -15,8 +15,8 @@ struct UsableSpot {
     float yaw = 0;     ///< The way they face; 0 is forward.
 };
 
-/// Lets people use a prop, one at a time. `middle` is the middle of the floor of the slot that the player clicks to
-/// send somebody there. Nothing may register a block in the two slots above it, or nobody comes unasked.
+/// Lets people use a prop, one at a time. `middle` is the middle of the floor of one of its slots.
+/// Nothing may register a block in the two slots above it, or nobody comes unasked.
 void MakeUsable(Object& graphics, Vec3 middle, const std::vector<UsableSpot>& spots);
 
 /// A spot on each of the four sides of `middle`, approached from `approachDistance` (whole slots) away. People face the
