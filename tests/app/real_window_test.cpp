@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(RealProgram, ClicksStartATownBuildAQuayAndRemoveIt) {
-    const Int2 newGame = MenuButton("New town"), quay{640, 375};
+    const Int2 newGame = MenuButton("New town"), quay{640, 468};
     ASSERT_NO_FATAL_FAILURE(StartDisplay());
     Process game = StartGame();
     ASSERT_TRUE(Eventually([&] { return ColorAt(newGame) != Vec3(0); })) << Read("errors");
@@ -90,7 +90,7 @@ TEST_F(RealProgram, ClicksStartATownBuildAQuayAndRemoveIt) {
                                    [&](int dx) { return ShowsWater(quay + Int2(dx, 0)); });
     };
     ASSERT_TRUE(Eventually(isEmptyTank));
-    Click({640, 345});
+    Click({640, 443});
     ASSERT_TRUE(Eventually([&] { return !ShowsWater(quay); }));
     Click(quay, 3);
     ASSERT_TRUE(Eventually(isEmptyTank));

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "interface/camera/camera_split_tool.h"
 #include "support/controls_test.h"
+#include "world/input/kestrone_inputs.h"
 
 namespace hamletry {
 namespace {
@@ -10,7 +11,7 @@ class Cameras : public ControlsTest {
 protected:
     static Vec2 OnScreen(Vec3 point) { return Camera::Main()->WorldToScreenPoint(point); }
     static float Distance() { return -Eye().Parent()->LocalPosition().z; }
-    static Vec3 LookTarget() { return Eye().Position() + Eye().Forward() * Distance(); }
+    static Vec3 LookTarget() { return Eye().Position() + Eye().Parent()->Forward() * Distance(); }
     static Vec3 Angles() { return EulerAngles(Eye().Rotation()); }
 
     void Drag(MouseButton button, Vec2 pixels) {
@@ -23,8 +24,6 @@ protected:
         InputFeed::TurnWheel(notches);
         player.Wait(2);
     }
-
-    const Vec3 quayCenter{49.5f, 1.5f, 49.5f};
 };
 
 TEST_F(Cameras, TheViewFollowsTheTownAndShowsAllOfIt) {
@@ -34,6 +33,14 @@ TEST_F(Cameras, TheViewFollowsTheTownAndShowsAllOfIt) {
         EXPECT_TRUE(Screen::Area().Contains(OnScreen(corner))) << fmt::format("{}", corner);
     Play("clear 12 0 12 28 0 24\nwait 3");
     EXPECT_LT(glm::distance(LookTarget(), quayCenter), 0.1f) << "back to the middle of the water";
+}
+
+TEST_F(Cameras, ThePaletteLeavesANewTownsWaterFree) {
+    Play("new\nwait 3");
+    for (const Vec3 corner : {Vec3(33, 0, 33), Vec3(33, 0, 63), Vec3(63, 0, 33), Vec3(63, 0, 63)}) {
+        EXPECT_TRUE(Screen::Area().Contains(OnScreen(corner))) << fmt::format("{}", corner);
+        EXPECT_FALSE(KestroneInputs::IsTouchOverUI(OnScreen(corner))) << fmt::format("{}", corner);
+    }
 }
 
 TEST_F(Cameras, DragsPullTheTownAlong) {
@@ -67,7 +74,7 @@ TEST_F(Cameras, NoInputLosesTheTown) {
     Drag(MouseButton::Left, {0, -2000});
     EXPECT_NEAR(Angles().x, 88, 0.1f);
     Drag(MouseButton::Left, {0, 2000});
-    EXPECT_NEAR(Angles().x, 2, 0.1f);
+    EXPECT_NEAR(EulerAngles(Eye().Parent()->Rotation()).x, 2, 0.1f);
 
     const Vec3 before = LookTarget();
     InputFeed::MoveMouseTo(middle + Vec2(0, 100));

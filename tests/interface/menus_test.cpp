@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "engine/engine.h"
 #include "engine/files/files.h"
 #include "engine/input/input_feed.h"
@@ -35,6 +37,10 @@ TEST_P(FirstVisit, BuildsSavesLoadsAndDeletesATownWithOneDevice) {
     EXPECT_FALSE(FindWidget("Load a town"));
     Press({"New town"});
     hands->ClickTheTown();
+    ASSERT_EQ(TilePlacementSystem::TileCount(), 1);
+    hands->RemoveFromTheTown();
+    ASSERT_EQ(TilePlacementSystem::TileCount(), 0);
+    hands->ClickTheTown();
     Press({"large2"});
     hands->ClickTheTown();
     ASSERT_EQ(TilePlacementSystem::TileCount(), 2);
@@ -61,7 +67,9 @@ TEST_P(FirstVisit, BuildsSavesLoadsAndDeletesATownWithOneDevice) {
 
     Press({"Menu", "Main menu", "Leave", "Load a town", "Delete", "Cancel"});
     EXPECT_TRUE(SaveFiles::Exists("Ёлки"));
+    EXPECT_FALSE(Shows("No saved towns are left"));
     Press({"Delete", "Delete"});
+    EXPECT_TRUE(Shows("No saved towns are left"));
     EXPECT_FALSE(SaveFiles::Exists("Ёлки"));
     EXPECT_FALSE(FindWidget("Town"));
     Press({"Back"});
@@ -128,6 +136,22 @@ TEST_F(PauseMenu, SaysWhyASaveFailed) {
     }
 }
 
+TEST_F(PauseMenu, ATownThatCannotBeDeletedStaysListedAndSaysSo) {
+    namespace fs = std::filesystem;
+    Play("menu");
+    Press({"Load a town", "Delete"});
+    fs::permissions(Files::DataFolder(), fs::perms{0555});
+    // No folder is locked against the superuser.
+    constexpr uid_t Nobody = 65534;
+    const bool wasSuperuser = geteuid() == 0 && seteuid(Nobody) == 0;
+    Press({"Delete"});
+    ASSERT_TRUE(!wasSuperuser || seteuid(0) == 0);
+    fs::permissions(Files::DataFolder(), fs::perms::owner_all);
+    EXPECT_TRUE(Shows("“Town” could not be deleted"));
+    Press({"Delete", "Delete"});
+    EXPECT_FALSE(Shows("could not be deleted"));
+}
+
 TEST_F(PauseMenu, StaysShutWhileATownLoads) {
     player.BeginLoading("Town");
     player.Wait(0.5f);
@@ -142,7 +166,9 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", "{\"largeGridDataList\": [{"));
     Play("load Town\nwait 0.5");
     EXPECT_TRUE(Shows("The file of “Town” is damaged"));
-    Press({"Start a new town", "Menu"});
+    Press({"Menu"});
+    EXPECT_FALSE(Shows("is damaged")) << "it would lie over the menu";
+    Press({"Keep building", "Start a new town", "Menu"});
     EXPECT_FALSE(Shows("Town"));
 }
 

@@ -30,6 +30,7 @@ TEST_F(SettingsPanel, EverySettingTakesEffectAndSurvivesARestart) {
         {"Reflections", [] { return QualitySettings::reflections; }},
         {"Shores and creases", [] { return QualitySettings::depthTexture; }},
         {"Smoothing and glow", [] { return QualitySettings::postProcessing; }},
+        {"Puffs of dust", [] { return Settings::EnableParticleEffects; }},
         {"Resolution", [] { return QualitySettings::renderScale; }},
         {"Detail distance", [] { return QualitySettings::lodBias; }},
         {"Music", [] { return GameManager::Instance->Owner().Get<AudioSource>()->volume; }},
@@ -57,6 +58,7 @@ TEST_F(SettingsPanel, EverySettingTakesEffectAndSurvivesARestart) {
         EXPECT_EQ(values(), expected) << settings[i].first << " changes nothing else";
     }
     const std::vector<float> chosen = values();
+    Settings::EnableParticleEffects = true;  // As in a new process.
     Restart();
     Press({"New town"});
     EXPECT_EQ(values(), chosen);

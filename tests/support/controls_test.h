@@ -19,8 +19,10 @@ protected:
     void Begin(const std::string& device) {
         Play("device " + device + "\nnew\nfill 12 0 12 20 0 20");
         Settings::CursorSensitivity = Settings::CameraMoveSensitivity = Settings::CameraRotateSensitivity = 1;
-        InputFeed::MoveMouseTo(middle);
         player.Wait(4);
+        middle = glm::round(Vec2(Camera::Main()->WorldToScreenPoint(quayCenter)));
+        InputFeed::MoveMouseTo(middle);
+        player.Step(2);
     }
 
     /// Moves the mouse evenly over a third of a second.
@@ -47,7 +49,8 @@ protected:
     static int Tiles() { return TilePlacementSystem::TileCount(); }
 
     static constexpr int QuayTiles = 81;
-    const Vec2 middle = Screen::Area().Center();
+    const Vec3 quayCenter{49.5f, 1.5f, 49.5f};
+    Vec2 middle{0};  ///< Where that lies on the screen.
 };
 
 }  // namespace hamletry

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -36,7 +37,16 @@ PadButton FirstStep(const Object& from, const Object& to) {
     return first[&to];
 }
 
+Vec2 TownOnScreen() {
+    const Camera& camera = *Camera::Main();
+    return camera.WorldToScreenPoint(camera.Owner().Parent()->Parent()->Position());
+}
+
 }  // namespace
+
+Hands::Hands(Player& player, Device device) : player(player), device(device) {
+    if (device == Device::Gamepad) gamepad.emplace(window.emplace(Window::Kind::Offscreen, Screen::size));
+}
 
 template <class Button>
 void Hands::Tap(Button button) {
@@ -52,7 +62,7 @@ void Hands::Press(std::string_view name) {
     const Object& widget = Widget(name);
     if (device == Device::Gamepad) {
         StepTo(widget);
-        Tap(PadButton::South);
+        Push(PadButton::South);
     } else {
         PressAt(widget.Get<UIRect>()->ScreenRect().Center());
     }
@@ -60,18 +70,46 @@ void Hands::Press(std::string_view name) {
 }
 
 void Hands::ClickTheTown() {
-    if (device == Device::Gamepad)
-        Tap(PadButton::West);
-    else
-        PressAt(Screen::Area().Center());
-    player.RunUntilQueueIsEmpty();
+    PressAt(TownOnScreen());
+    player.Wait(1.1f);
+}
+
+void Hands::RemoveFromTheTown() {
+    if (device == Device::Touch) {
+        Press("Remove");
+        ClickTheTown();
+        return Press("Build");
+    }
+    PointAt(TownOnScreen());
+    device == Device::Mouse ? Tap(MouseButton::Right) : Push(PadButton::North);
+    player.Wait(1.1f);
+}
+
+void Hands::Push(PadButton button) {
+    for (const bool held : {true, false}) {
+        gamepad->Hold(button, held);
+        player.Step(2);
+    }
+}
+
+void Hands::PointAt(Vec2 point) {
+    if (device == Device::Mouse) InputFeed::MoveMouseTo(point);
+    for (int frames = 0; gamepad; ++frames) {
+        if (frames > 600) throw std::runtime_error("The stick does not move the cursor.");
+        const Vec2 way = point - Input::PointerPosition();
+        const Vec2 tilt = glm::length(way) > 6 ? 0.6f * glm::normalize(way) : Vec2(0);
+        gamepad->Tilt(PadAxis::LeftX, tilt.x);
+        gamepad->Tilt(PadAxis::LeftY, -tilt.y);
+        if (tilt == Vec2(0)) break;
+        player.Step();
+    }
+    player.Step(2);
 }
 
 void Hands::PressAt(Vec2 point) {
-    if (device == Device::Mouse) {
-        InputFeed::MoveMouseTo(point);
-        player.Step(2);
-        return Tap(MouseButton::Left);
+    if (device != Device::Touch) {
+        PointAt(point);
+        return device == Device::Mouse ? Tap(MouseButton::Left) : Push(PadButton::West);
     }
     InputFeed::PutFinger(0, point);
     player.Step(3);
@@ -81,10 +119,10 @@ void Hands::PressAt(Vec2 point) {
 
 void Hands::StepTo(const Object& widget) {
     const EventSystem& events = *EventSystem::Current();
-    if (!events.IsNavigating()) Tap(PadButton::Down);
+    if (!events.IsNavigating()) Push(PadButton::Down);
     for (int presses = 0; events.Selected() != &widget; ++presses) {
         if (!events.Selected() || presses > 40) throw std::runtime_error("The focus is lost.");
-        Tap(FirstStep(*events.Selected(), widget));
+        Push(FirstStep(*events.Selected(), widget));
     }
 }
 

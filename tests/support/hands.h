@@ -4,29 +4,36 @@
 
 #include "engine/input/controls.h"
 #include "player/player.h"
+#include "support/virtual_gamepad.h"
 
 namespace hamletry {
 
-/// Works the interface with one kind of device and nothing else, through the input layer.
+/// Works the interface with one kind of device and nothing else, through the input layer. The gamepad is a virtual one.
 class Hands {
 public:
     enum class Device { Mouse, Gamepad, Touch };
 
-    Hands(Player& player, Device device) : player(player), device(device) {}
+    Hands(Player& player, Device device);
 
     /// Goes to a widget, presses it, and waits for what it opens. Throws when it cannot be reached.
     void Press(std::string_view widget);
-    /// Builds where the middle of the screen is.
+    /// Builds at the point that the camera turns about.
     void ClickTheTown();
+    /// Removes what is there.
+    void RemoveFromTheTown();
     template <class Button>
     void Tap(Button button);
 
 private:
+    void Push(PadButton button);
+    void PointAt(Vec2 point);
     void PressAt(Vec2 point);
     void StepTo(const Object& widget);
 
     Player& player;
     Device device;
+    std::optional<Window> window;
+    std::optional<VirtualGamepad> gamepad;
 };
 
 }  // namespace hamletry

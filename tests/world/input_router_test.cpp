@@ -37,8 +37,7 @@ protected:
     static int PavedVoxels() {
         int count = 0;
         for (int x = 12; x <= 20; ++x)
-            for (int z = 12; z <= 20; ++z)
-                count += Grid3By3::Holds({3 * x + 1, 3, 3 * z + 1}, SlotData::AnyRoad);
+            for (int z = 12; z <= 20; ++z) count += Grid3By3::Holds({3 * x + 1, 3, 3 * z + 1}, SlotData::AnyRoad);
         return count;
     }
 
@@ -59,7 +58,7 @@ protected:
         canvas.Add<Canvas>(1000);
         if (!EventSystem::Current()) canvas.Add<EventSystem>();
         Object& object = canvas.AddChild("Button");
-        object.Add<UIRect>().size = {200, 200};
+        object.Add<UIRect>().size = {200, 400};
         object.Add<UIImage>().raycastTarget = true;
         return object.Add<Button>();
     }
@@ -125,8 +124,9 @@ TEST_F(Router, AStrokePaintsOrErasesWhileTheCameraStaysPut) {
     const struct {
         const char* choice;
         MouseButton button;
-    } erasers[] = {
-        {"tool road", MouseButton::Right}, {"mode remove", MouseButton::Left}, {"tool stone\nmode erase", MouseButton::Left}};
+    } erasers[] = {{"tool road", MouseButton::Right},
+                   {"mode remove", MouseButton::Left},
+                   {"tool stone\nmode erase", MouseButton::Left}};
     for (const auto& [choice, button] : erasers) {
         Play("tool road\nmode place");
         Drag(MouseButton::Left, 0.3f, {150, 0});

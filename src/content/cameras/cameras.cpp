@@ -16,9 +16,11 @@
 namespace hamletry {
 namespace {
 
-constexpr float Nearest = 9, Farthest = 190, FirstDistance = 58;
+constexpr float Nearest = 9, Farthest = 190, FirstDistance = 70;
 constexpr float WheelNotches = 13;
-const Vec3 FirstAngles{34, 35, 0};
+const Vec3 FirstAngles{30, 35, 0};
+/// The camera looks this many degrees below its pivot, which then lies in the middle of what the palette leaves free.
+constexpr float Nod = 5.5f;
 /// The pivot runs between the low corners of tiles; the camera looks at their middles.
 const Vec3 Focus{1.5f};
 
@@ -52,7 +54,7 @@ CameraRotation& AddTurning(Object& turner) {
     // Either way a quarter of a degree for each pixel.
     rotation.sensitivity = DeviceManager::BuildDevice == DeviceManager::Device::PC ? 2.5f : 15;
     rotation.smoothTime = 0.09f;
-    rotation.xRotationMinMax = {2, 88};
+    rotation.xRotationMinMax = {2, 88 - Nod};
     rotation.currentRotation = FirstAngles;
     return rotation;
 }
@@ -64,7 +66,8 @@ void AddZooming(Object& slider) {
     // Each notch changes the distance by the same factor.
     zoom.zoomCurve = [](float step) { return (1 - std::pow(Nearest / Farthest, step)) / (1 - Nearest / Farthest); };
     const float narrowness = std::max(1.f, static_cast<float>(Screen::size.y) / Screen::size.x);
-    zoom.currentZoomStep = std::max(0.f, std::log(FirstDistance * narrowness / Farthest) / std::log(Nearest / Farthest));
+    zoom.currentZoomStep =
+        std::max(0.f, std::log(FirstDistance * narrowness / Farthest) / std::log(Nearest / Farthest));
     zoom.zoomStep = 10 / WheelNotches;
     zoom.zoomSmoothness = 0.18f;
     zoom.pinchZoomSpeedMultiplier = 0.005f;
@@ -85,7 +88,7 @@ Camera& AddRig(Object& rig) {
     Object& pivot = rig.AddChild("Pivot");
     Object& turner = pivot.AddChild("Turner", Focus);
     Object& slider = turner.AddChild("Slider");
-    auto& camera = slider.AddChild("Main camera").Add<Camera>();
+    auto& camera = slider.AddChild("Main camera").SetLocalRotation(Euler({Nod, 0, 0})).Add<Camera>();
     AddPanning(pivot, turner, camera);
     rig.Add<CameraSystem>().componentsToEnableWhenFocused = {AddTurning(turner)};
     AddZooming(slider);

@@ -15,15 +15,16 @@ Color FaceOf(Emphasis emphasis) {
 
 /// A caption with room for a control at its right.
 Object& SettingRow(Object& parent, const Text& caption) {
-    Object& row = Group(parent, caption.Source(), {.size = {Fill, RowHeight}, .flow = Flow::Row, .gap = 8});
+    Object& row = Group(parent, caption.Source(),
+                        {.size = {Fill, RowHeight}, .flow = Flow::Row, .padding = {RowIndent, 0}, .gap = 8});
     Words(row, caption, Theme::BodySize, Theme::Ink, {.size = {Fill, Fit}}).alignment = 0;
     return row;
 }
 
 /// A clear control that is larger than it looks, and so easy to hit.
 template <class Widget, class... Args>
-Widget& RowControl(Object& row, float width, Args... args) {
-    Object& control = Group(row, "Control", {.size = {width, Fill}, .padding = {18, 0}});
+Widget& RowControl(Object& row, const UIBox& box, Args... args) {
+    Object& control = Group(row, "Control", box);
     auto& widget = control.Add<Widget>(args...);
     UIImage& area = Paint(control, Theme::Cream.WithAlpha(0), Theme::ButtonRadius);
     area.raycastTarget = true;
@@ -106,8 +107,10 @@ UIButtonSelectable& MakeChoice(Button& button) {
 }
 
 Toggle& Switch(Object& parent, Text caption, bool isOn) {
-    auto& toggle = RowControl<Toggle>(SettingRow(parent, caption), 104, isOn);
-    Object& track = Patch(toggle.Owner(), {.size = {Fill, 38}, .padding = {19, 0}}, Theme::Groove).Owner();
+    Object& row = SettingRow(parent, caption);
+    Object& track = Patch(row, {.size = {68, 38}, .padding = {19, 0}}, Theme::Groove).Owner();
+    // All of the row answers, so that a gamepad's focus cannot slip past it.
+    auto& toggle = RowControl<Toggle>(row, {.size = {Fill, Fill}, .floats = true}, isOn);
     Object& lit = Patch(track, {.size = {Fill, Fill}, .floats = true}, Theme::Accent).Owner();
     toggle.onGraphic = lit.Get<UIRect>();
     toggle.knob = Knob(Group(track, "Travel", {.size = {30, 0}, .floats = true}), 30);
@@ -118,7 +121,8 @@ Toggle& Switch(Object& parent, Text caption, bool isOn) {
 }
 
 Slider& Range(Object& parent, Text caption, float least, float most, float value) {
-    auto& slider = RowControl<Slider>(SettingRow(parent, caption), 230, least, most, value);
+    auto& slider =
+        RowControl<Slider>(SettingRow(parent, caption), {.size = {230, Fill}, .padding = {18, 0}}, least, most, value);
     Object& track = Patch(slider.Owner(), {.size = {Fill, 12}}, Theme::Groove).Owner();
     slider.track = track.Get<UIRect>();
     slider.fill = Patch(track, {.size = {Fill, Fill}}, Theme::Accent);

@@ -15,6 +15,7 @@ namespace hamletry::Ui {
 enum class Emphasis { Plain, Primary, Danger };
 
 constexpr float ButtonHeight = 66;
+constexpr float RowIndent = 14;  ///< Of the captions of switches and ranges.
 
 /// Gives an object that has a rectangle a raised face that answers the pointer.
 void DressAsButton(Selectable& widget, Emphasis emphasis = Emphasis::Plain, float cornerRadius = Theme::ButtonRadius);

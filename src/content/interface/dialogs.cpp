@@ -44,7 +44,7 @@ Button& BackButton(Object& dialog) {
 }
 
 Question Ask(Object& parent, Text title, Text consequence, Text yes) {
-    Object& dialog = Dialog(parent, std::move(title), 640);
+    Object& dialog = Dialog(parent, std::move(title), 688);
     Label& words = Paragraph(dialog, std::move(consequence), Theme::BodySize, Theme::FadedInk);
     Object& answers = Group(dialog, "Answers", {.size = {Fill, Fit}, .flow = Flow::Row, .padding = {0, 6}, .gap = 16});
     Button& no = TextButton(answers, Tr("Cancel"));

@@ -13,14 +13,14 @@ namespace {
 
 using namespace Ui;
 
-void AddDamagedTownNotice() {
-    Object& canvas = AddCanvas("Damaged town", Theme::NoticeLayer);
+void AddDamagedTownNotice(Object& display) {
+    Object& canvas = AddCanvas("Damaged town", Theme::NoticeLayer, &display);
     Object& dialog = Dialog(Group(canvas, "Place", {.anchor = Anchor::Top, .padding = {0, 94}}),
                             Tr("This town cannot be opened"), 900);
     Label& words = Paragraph(dialog, {}, Theme::BodySize, Theme::FadedInk);
     Button& close = TextButton(dialog, Tr("Start a new town"), Icon::None, Emphasis::Primary);
     RectOf(close).maxSize.x = 420;
-    close.shortcuts = {"Cancel"};
+    close.shortcuts = {"Cancel", "Menu"};
     OnClick(close, [&canvas] {
         PlayClickSound();
         canvas.SetActive(false);
@@ -40,8 +40,9 @@ void AddGameInterface() {
     auto& loadingScreen = Object::Create("Loading").Add<LoadingScreen>();
     loadingScreen.loadingScreenObj = loading.screen;
     loadingScreen.loadingBarFillImage = loading.bar;
-    AddPauseMenu(AddHeadsUpDisplay(loading), loading);
-    AddDamagedTownNotice();
+    Object& display = AddHeadsUpDisplay(loading);
+    AddPauseMenu(display, loading);
+    AddDamagedTownNotice(display);
 }
 
 }  // namespace hamletry

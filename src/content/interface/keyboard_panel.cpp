@@ -54,6 +54,16 @@ void IconKey(Object& row, Icon icon, Text hint, float width, std::function<void(
     AddHint(key, std::move(hint));
 }
 
+/// The focus stays on the key, although each layout has its own.
+void AddShiftKey(Object& row, KeyboardScript& keyboard, LayoutField shifted) {
+    const Text hint = Tr("Capitals");
+    IconKey(row, Icon::Shift, hint, 80, [&keyboard, shifted, name = hint.Source()] {
+        Object& layout = *(keyboard.*shifted);
+        keyboard.ShowLayout(layout);
+        EventSystem::Current()->Select(layout.Find(name));
+    });
+}
+
 Object& KeyRow(Object& layout) {
     return Group(layout, "Keys", {.size = {Fill, Fit}, .flow = Flow::Row, .gap = KeyGap});
 }
@@ -70,7 +80,7 @@ void AddLayout(Object& card, const KeyLayout& design, KeyboardScript& keyboard, 
     for (const char* const& letters : design.rows) {
         Object& row = KeyRow(layout);
         const bool last = &letters == &design.rows.back();
-        if (last && design.shifted) IconKey(row, Icon::Shift, Tr("Capitals"), 80, show(design.shifted));
+        if (last && design.shifted) AddShiftKey(row, keyboard, design.shifted);
         for (const std::string& letter : Utf8::Characters(letters)) WordKey(row, letter, Fill, type(letter));
         if (last) IconKey(row, Icon::Backspace, Tr("Backspace"), 80, [&keyboard] { keyboard.BackSpace(); });
     }

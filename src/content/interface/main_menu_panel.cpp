@@ -25,12 +25,24 @@ void BuildTownEntry(Object& row) {
     entry.deleteButton = IconButton(row, Icon::Trash, Tr("Delete"), Anchor::Left);
 }
 
+void AddDeletionMessages(Object& dialog, LoadGameMenu& menu) {
+    Label& none = Paragraph(dialog, Tr("No saved towns are left."), Theme::BodySize, Theme::FadedInk);
+    RectOf(none).padding.y = 12;
+    menu.noTownsMessageObj = none.Owner();
+    Label& failed = Paragraph(dialog, {}, Theme::NoteSize, Theme::Warning);
+    menu.deleteFailedMessageObj = failed.Owner();
+    failed.Owner().Add<ObjectEvents>().OnShownEvent.Connect(menu, [&menu, &failed] {
+        failed.text = Tr("“{}” could not be deleted. Its folder may be write-protected.", menu.FileToDelete());
+    });
+}
+
 LoadGameMenu& AddTownList(Object& canvas) {
     auto& menu = Object::Create("Load menu").Add<LoadGameMenu>();
     Object& dialog = Dialog(canvas, Tr("Your towns"), 680);
     menu.loadMenuObj = dialog;
     menu.loadGameButtonTemplate = Template("Town entry", BuildTownEntry);
     menu.loadGameButtonsParent = ScrollingList(dialog);
+    AddDeletionMessages(dialog, menu);
     menu.backButton = BackButton(dialog);
 
     const Question question = Ask(canvas, Tr("Delete this town?"), {}, Tr("Delete"));

@@ -64,9 +64,10 @@ void WriteTools(Object& page) {
            Tr("Choose a block, then one of the markers that appear round it. A bridge needs a bank to reach."));
     Lesson(page, Shows::Forest(), Tr("Forest and water"),
            Tr("Plant trees on stone. Four in a square become a pond, and a row between two ponds becomes a river."));
-    Lesson(page, Shows::Props(), Tr("Props"),
-           Tr("Benches, lamps and stalls stand on the ground; lanterns, signs and flower boxes hang on walls. Turn "
-              "them before you place them."));
+    Lesson(
+        page, Shows::Props(), Tr("Props"),
+        Tr("Benches, lamps and stalls stand on the ground; lanterns, signs and flower boxes hang on walls. The round "
+           "arrow turns them before you place them."));
     Lesson(page, Shows::Villager(), Tr("Guide someone"),
            Tr("Choose a person, then a place to walk to or a prop to use."));
     Lesson(page, Icon::Broom, Tr("Erase details"),
@@ -94,14 +95,18 @@ void WriteMouse(Object& page) {
 }
 
 void WriteGamepad(Object& page) {
-    ListControls(page, {{Tr("Move the cursor"), Tr("Left stick")},
-                        {Tr("Build"), Tr("X or the right bumper")},
-                        {Tr("Remove"), Tr("Y or the left bumper")},
-                        {Tr("Turn the view"), Tr("Hold the right bumper and push the left stick")},
-                        {Tr("Move the view"), Tr("Hold the left bumper and push the left stick")},
-                        {Tr("Zoom"), Tr("Right stick")},
-                        {Tr("Buttons"), Tr("Choose with the D-pad, press with A, go back with B")},
-                        {Tr("Menu"), Tr("Start")}});
+    ListControls(
+        page,
+        {{Tr("Move the cursor"), Tr("Left stick")},
+         {Tr("Build"), Tr("X or the right bumper")},
+         {Tr("Remove"), Tr("Y or the left bumper")},
+         {Tr("Paint"), Tr("With roads, forests and balconies: hold a button for a moment, then push the left stick")},
+         {Tr("Turn the view"), Tr("Hold the right bumper and push the left stick")},
+         {Tr("Move the view"), Tr("Hold the left bumper and push the left stick")},
+         {Tr("Zoom"), Tr("Right stick")},
+         {Tr("Split view"), Tr("Point at the left half and steer it the same way; the triggers move it up and down")},
+         {Tr("Buttons"), Tr("Choose with the D-pad, press with A, go back with B")},
+         {Tr("Menu"), Tr("Start")}});
 }
 
 void WriteTouch(Object& page) {

@@ -21,7 +21,7 @@ Text WhyNotSaved(std::error_code failure) {
     if (failure == filename_too_long) return Tr("Not saved: this name is too long.");
     if (failure == no_space_on_device) return Tr("Not saved: the disk is full.");
     if (failure == permission_denied || failure == read_only_file_system)
-        return Tr("Not saved: the game may not write to its folder.");
+        return Tr("Not saved: the game is not allowed to write to its folder.");
     return Tr("Not saved: the file could not be written ({}).", failure.message());
 }
 

@@ -3,6 +3,7 @@
 #include "content/interface/dialogs.h"
 #include "engine/scene/scene.h"
 #include "interface/settings/language_select_button.h"
+#include "state/prefs_manager.h"
 #include "state/settings.h"
 #include "world/input/device_manager.h"
 
@@ -19,7 +20,9 @@ Object& Column(Object& parent) {
 }
 
 void Heading(Object& column, Text text) {
-    Words(column, std::move(text), Theme::ButtonSize, Theme::Accent, {.size = {Fill, 54}}).alignment = 0;
+    Words(column, std::move(text), Theme::ButtonSize, Theme::Accent,
+          {.size = {Fill, 54}, .anchoredPosition = {RowIndent, 0}})
+        .alignment = 0;
 }
 
 void BuildLanguageEntry(Object& entry) {
@@ -47,14 +50,23 @@ void AddSound(Object& column, SettingsMenu& menu) {
     menu.soundVolume_Slider = Range(column, Tr("Effects"), 0, 1, 0.8f);
 }
 
+void AddPuffSwitch(Object& column) {
+    constexpr const char* Key = "ParticleEffects";
+    Settings::ToggleParticleEffects(PrefsManager::GetBool(Key));
+    Toggle& toggle = Switch(column, Tr("Puffs of dust"), Settings::EnableParticleEffects);
+    toggle.OnValueChangedEvent.Connect(toggle, [](bool isOn) {
+        Settings::ToggleParticleEffects(isOn);
+        PrefsManager::SetBool(Key, isOn);
+    });
+}
+
 void AddPicture(Object& column, SettingsMenu& menu) {
     Heading(column, Tr("Picture"));
     menu.shadow_Toggle = Switch(column, Tr("Shadows"), true);
     menu.reflection_Toggle = Switch(column, Tr("Reflections"), true);
     menu.depthTexture_Toggle = Switch(column, Tr("Shores and creases"), true);
     menu.postProcessing_Toggle = Switch(column, Tr("Smoothing and glow"), true);
-    Switch(column, Tr("Puffs of dust"), Settings::EnableParticleEffects)
-        .OnValueChangedEvent.Connect(menu, Settings::ToggleParticleEffects);
+    AddPuffSwitch(column);
     menu.renderScale_Slider = Range(column, Tr("Resolution"), 0.5f, 1.5f, 1);
     menu.lodDistance_Slider = Range(column, Tr("Detail distance"), 0.25f, 1.75f, 1);
 }

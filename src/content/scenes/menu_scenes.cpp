@@ -46,11 +46,12 @@ void AddCamera(Object& pivot) {
     auto& reach = arm.Add<AdjustTransformByCurve>();
     reach.scaleCurveActive = true;
     reach.ScaleCurve = [](float aspect) { return std::max(aspect > 1 ? 1.7f / aspect : 1 / aspect, 1.f); };
-    Object& eye = arm.AddChild("Main camera", {-11, 0.5f, -60});
+    static const Vec3 besideMenu(-13.5f, -2, -72), aboveMenu(0, -10, -74);
+    Object& eye = arm.AddChild("Main camera", besideMenu);
     eye.Add<Camera>().fieldOfView = 36;
     arm.Add<AspectRatioTracker>().onAspectRatioChanged.Connect(reach, [&reach, &eye](float aspect) {
         reach.parameterChanged(aspect);
-        eye.SetLocalPosition(aspect > 1 ? Vec3(-11, 0.5f, -60) : Vec3(0, -8.5f, -62));
+        eye.SetLocalPosition(aspect > 1 ? besideMenu : aboveMenu);
     });
 }
 

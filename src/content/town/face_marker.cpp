@@ -15,18 +15,24 @@ Object& AddFrame(Object& parent, std::string name, float distance) {
     return AddHighlight(object, frame).Owner();
 }
 
-/// The corners of the voxel in front of the face, so that the marker also shows above the water.
+/// The twelve edges of the voxel in front of the face.
+Model TileEdges(float thickness, Color color) {
+    constexpr float Reach = 0.47f;
+    const Vec3 corner(Reach), half(thickness / 2);
+    const auto edge = [&](Vec3 along) { return Slab(corner - 2 * Reach * along - half, corner + half, color); };
+    return (edge(Axis::Up) + edge(Axis::Right).Paired(Axis::Up)).Around(4).At(Axis::Forward);
+}
+
+/// The tile to come, as a block of glass. A dark contour keeps its edges clear against foam and plaster.
 Object& AddTileOutline(Object& parent) {
-    static const MeshPtr brackets = [] {
-        const Vec3 corner(0.48f);
-        Model bracket;
-        for (const Vec3 along : {Axis::Right, Axis::Up, Axis::Forward})
-            bracket += Slab(corner - 0.028f - 0.16f * along, corner, Color());
-        return bracket.Around(4).Paired(Axis::Up).At(Axis::Forward).Build();
-    }();
-    Object& outline = AddHighlight(parent.AddChild("Tile outline"), brackets).Owner();
-    AddFrame(outline, "Face", FaceDistance);
-    return outline;
+    static const MeshPtr edges =
+        (TileEdges(0.075f, Color::Hex(0x4A3324)).InsideOut() + TileEdges(0.045f, Color())).Build();
+    static const MeshPtr glass = Slab(Vec3(-0.47f), Vec3(0.47f), Color().WithAlpha(0.4f)).At(Axis::Forward).Build();
+    HighlightObject& outline = AddHighlight(parent.AddChild("Tile outline"), edges);
+    outline.Highlight(AllowedColor.WithAlpha(1));
+    AddHighlight(outline.Owner().AddChild("Glass"), glass);
+    AddFrame(outline.Owner(), "Face", FaceDistance);
+    return outline.Owner();
 }
 
 Object& AddCross(Object& parent) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/light.h"
@@ -74,13 +75,10 @@ public:
 
         gl::tally = {};
         screen.Resize(Screen::size);
-        scene.Resize(glm::round(Vec2(Screen::size) * std::clamp(QualitySettings::renderScale, 0.25f, 2.f)));
-        pieces.Update();
-        const bool glows = DrawScene(Illuminate());
-        if (QualitySettings::postProcessing)
-            finishing.Polish(scene, screen, glows);
+        if (Engine::hurry)
+            Clear(screen, SceneLighting::sky.color);
         else
-            finishing.Copy(scene, screen);
+            DrawWorld(screen);
         overlay.Draw(list, screen);
         textures.DropUnused();
     }
@@ -89,6 +87,22 @@ public:
     gl::Target window{Kind::Window}, capture{Kind::Color};
 
 private:
+    static void Clear(const gl::Target& target, Color color) {
+        target.Bind();
+        glClearColor(color.r, color.g, color.b, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawWorld(gl::Target& screen) {
+        scene.Resize(glm::round(Vec2(Screen::size) * std::clamp(QualitySettings::renderScale, 0.25f, 2.f)));
+        pieces.Update();
+        const bool glows = DrawScene(Illuminate());
+        if (QualitySettings::postProcessing)
+            finishing.Polish(scene, screen, glows);
+        else
+            finishing.Copy(scene, screen);
+    }
+
     Illumination Illuminate() {
         Illumination light = SceneIllumination();
         light.field = &pieces.Field();
@@ -107,11 +121,7 @@ private:
         std::ranges::stable_sort(cameras, {}, &Camera::depth);
         gl::Target& target = multisampling && QualitySettings::postProcessing ? multisampled : scene;
         target.Resize(scene.Size());
-        if (cameras.empty() || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) {
-            target.Bind();
-            glClearColor(light.sky.color.r, light.sky.color.g, light.sky.color.b, 0);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
+        if (cameras.empty() || cameras.front()->viewport != Rect{{0, 0}, {1, 1}}) Clear(target, light.sky.color);
         bool glows = false;
         for (const Camera* camera : cameras) glows |= DrawCamera(*camera, light, target);
         if (&target != &scene) target.CopyTo(scene, {{0, 0}, scene.Size()});

@@ -11,7 +11,8 @@ void LoadGameMenu::OnCreate() {
     LoadFilesData();
     for (const std::string& name : saveFilesData.filesNamesList)
         loadGameButtonTemplate.Instantiate(loadGameButtonsParent.Get()).Get<LoadGameButton>()->Init(name, *this);
-    deleteSavedFilePopup->SetActive(false);
+    for (const auto& hidden : {deleteSavedFilePopup, noTownsMessageObj, deleteFailedMessageObj})
+        hidden->SetActive(false);
 }
 
 void LoadGameMenu::OnEnable() {
@@ -25,23 +26,32 @@ void LoadGameMenu::LoadFilesData() { saveFilesData = SaveLoadSystem::LoadFilesDa
 void LoadGameMenu::TryDeletingSavedFile(std::string filename, LoadGameButton& fileButton) {
     fileToDelete = std::move(filename);
     fileButtonToDelete = fileButton;
+    deleteFailedMessageObj->SetActive(false);
     deleteSavedFilePopup->SetActive(true);
     loadMenuObj->SetActive(false);
 }
 
+void LoadGameMenu::DeleteChosenTown() {
+    SaveLoadSystem::DeleteSavedFile(fileToDelete);
+    if (SaveFiles::Exists(fileToDelete)) {
+        deleteFailedMessageObj->SetActive(true);
+        return;
+    }
+    LoadFilesData();
+    noTownsMessageObj->SetActive(saveFilesData.filesNamesList.empty());
+    fileButtonToDelete->Owner().Destroy();
+}
+
 void LoadGameMenu::BackButton_OnClicked() {
     PlayClickSound();
+    deleteFailedMessageObj->SetActive(false);
     loadMenuObj->SetActive(false);
 }
 
 void LoadGameMenu::DeleteSavedFile_YesButton_OnClicked() {
     PlayClickSound();
     deleteSavedFilePopup->SetActive(false);
-    if (!fileToDelete.empty() && fileButtonToDelete) {
-        SaveLoadSystem::DeleteSavedFile(fileToDelete);
-        // A town that could not be deleted keeps its entry.
-        if (!SaveFiles::Exists(fileToDelete)) fileButtonToDelete->Owner().Destroy();
-    }
+    if (!fileToDelete.empty() && fileButtonToDelete) DeleteChosenTown();
     loadMenuObj->SetActive(true);
 }
 

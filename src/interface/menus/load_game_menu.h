@@ -16,6 +16,7 @@ public:
     SaveFilesData saveFilesData;
     Template loadGameButtonTemplate;
     Ref<Object> loadGameButtonsParent, loadMenuObj, deleteSavedFilePopup;
+    Ref<Object> noTownsMessageObj, deleteFailedMessageObj;  ///< Each follows a deletion that it is true of.
     Ref<Button> backButton, deleteSavedFile_YesButton, deleteSavedFile_NoButton;
 
     void LoadFilesData();
@@ -26,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void DeleteChosenTown();
     void BackButton_OnClicked();
     void DeleteSavedFile_YesButton_OnClicked();
     void DeleteSavedFile_NoButton_OnClicked();

@@ -1,10 +1,8 @@
 #include "engine/input/input.h"
 
-#include <SDL.h>
-
 #include "engine/input/input_feed.h"
-#include "engine/platform/window.h"
 #include "support/scene_test.h"
+#include "support/virtual_gamepad.h"
 
 namespace hamletry {
 namespace {
@@ -57,25 +55,17 @@ TEST_F(Devices, FastTypingKeepsItsOrder) {
 
 TEST_F(Devices, AGamepadWorksOncePluggedInAndLetsGoWhenPulledOut) {
     Window window(Window::Kind::Offscreen, {64, 64});
-    const auto settle = [&window] {
-        for (int frame = 0; frame < 3; ++frame, Step()) window.PumpEvents();
-    };
-    settle();
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                SDL_CONTROLLER_BUTTON_MAX, 0);
-    settle();
-    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
-    ASSERT_NE(pad, nullptr);
-    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
-    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 3000);
-    settle();
+    std::optional<VirtualGamepad> pad(window);
+    pad->Hold(PadButton::South, true);
+    pad->Tilt(PadAxis::LeftX, 1);
+    pad->Tilt(PadAxis::LeftY, 0.09f);
+    Step();
     EXPECT_TRUE(Input::ButtonHeld("GamepadX"));
     EXPECT_FLOAT_EQ(Input::Axis("LeftStick_Horizontal"), 1);
     EXPECT_EQ(Input::Axis("LeftStick_Vertical"), 0) << "a worn stick drifts";
 
-    SDL_JoystickDetachVirtual(index);
-    settle();
+    pad.reset();
+    Step();
     EXPECT_FALSE(Input::ButtonHeld("GamepadX"));
     EXPECT_EQ(Input::Axis("LeftStick_Horizontal"), 0);
 }
