@@ -9,6 +9,11 @@
 #include "engine/engine.h"
 #include "engine/platform/device_events.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded. Once it is gone, the leak check takes all that its statics held for leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace hamletry {
 namespace {
 
