@@ -208,6 +208,21 @@ TEST_F(Router, AGamepadBuildsButNotWhileItSteersTheCamera) {
     EXPECT_EQ(Tiles(), QuayTiles + 1);
 }
 
+TEST_F(Router, AGamepadPaintsAndErasesInStrokes) {
+    Play("tool road");
+    for (const PadButton button : {PadButton::RightShoulder, PadButton::LeftShoulder}) {
+        InputFeed::MoveMouseTo(middle);
+        InputFeed::Press(button);
+        player.Wait(0.3f);
+        InputFeed::Tilt(PadAxis::LeftX, 1);
+        player.Wait(0.25f);
+        InputFeed::Tilt(PadAxis::LeftX, 0);
+        InputFeed::Release(button);
+        player.Wait(1);
+        EXPECT_TRUE(button == PadButton::RightShoulder ? PavedVoxels() >= 3 : PavedVoxels() == 0) << PavedVoxels();
+    }
+}
+
 TEST_F(Router, TheGamepadsCursorPressesAWidgetOnceAndStaysOnTheScreen) {
     int clicks = 0;
     const Subscription counted = AddButton().OnClickEvent.Subscribe([&clicks] { ++clicks; });

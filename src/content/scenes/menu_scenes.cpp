@@ -45,7 +45,9 @@ void AddCamera(Object& pivot) {
     Object& arm = pivot.AddChild("Arm");
     auto& reach = arm.Add<AdjustTransformByCurve>();
     reach.scaleCurveActive = true;
-    reach.ScaleCurve = [](float aspect) { return std::max(aspect > 1 ? 1.7f / aspect : 1 / aspect, 1.f); };
+    reach.ScaleCurve = [](float aspect) {
+        return std::max(aspect > 1 ? std::pow(1.75f / aspect, 1.5f) : 1 / aspect, 1.f);
+    };
     static const Vec3 besideMenu(-13.5f, -2, -72), aboveMenu(0, -10, -74);
     Object& eye = arm.AddChild("Main camera", besideMenu);
     eye.Add<Camera>().fieldOfView = 36;

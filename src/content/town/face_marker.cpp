@@ -8,31 +8,37 @@ namespace {
 
 /// Just clear of a wall's trim, in voxels from the centre.
 constexpr float FaceDistance = 0.555f;
+/// Half the width of the tile to come, just short of its neighbours.
+constexpr float Reach = 0.47f;
 
-Object& AddFrame(Object& parent, std::string name, float distance) {
-    static const MeshPtr frame = MarkerFrame(Vec2(0.96f));
-    Object& object = parent.AddChild(std::move(name), distance * Axis::Forward).SetLocalRotation(Euler({90, 0, 0}));
-    return AddHighlight(object, frame).Owner();
-}
-
-/// The twelve edges of the voxel in front of the face.
-Model TileEdges(float thickness, Color color) {
-    constexpr float Reach = 0.47f;
+/// An edge of a tile round the origin, from its upper right front corner.
+Model Edge(Vec3 along, float thickness) {
     const Vec3 corner(Reach), half(thickness / 2);
-    const auto edge = [&](Vec3 along) { return Slab(corner - 2 * Reach * along - half, corner + half, color); };
-    return (edge(Axis::Up) + edge(Axis::Right).Paired(Axis::Up)).Around(4).At(Axis::Forward);
+    return Slab(corner - 2 * Reach * along - half, corner + half, Color());
 }
 
-/// The tile to come, as a block of glass. A dark contour keeps its edges clear against foam and plaster.
-Object& AddTileOutline(Object& parent) {
-    static const MeshPtr edges =
-        (TileEdges(0.075f, Color::Hex(0x4A3324)).InsideOut() + TileEdges(0.045f, Color())).Build();
-    static const MeshPtr glass = Slab(Vec3(-0.47f), Vec3(0.47f), Color().WithAlpha(0.4f)).At(Axis::Forward).Build();
-    HighlightObject& outline = AddHighlight(parent.AddChild("Tile outline"), edges);
-    outline.Highlight(AllowedColor.WithAlpha(1));
-    AddHighlight(outline.Owner().AddChild("Glass"), glass);
-    AddFrame(outline.Owner(), "Face", FaceDistance);
-    return outline.Owner();
+Model FaceEdges(float thickness) {
+    const Model square = Edge(Axis::Up, thickness).Paired() + Edge(Axis::Right, thickness).Paired(Axis::Up);
+    return square.At((FaceDistance - Reach) * Axis::Forward);
+}
+
+Model TileEdges(float thickness) {
+    return (Edge(Axis::Up, thickness) + Edge(Axis::Right, thickness).Paired(Axis::Up)).Around(4).At(Axis::Forward);
+}
+
+/// A dark contour keeps pale edges clear against foam and plaster.
+MeshPtr Contoured(Model edges(float thickness)) {
+    return (edges(0.075f).Painted(Color::Hex(0x4A3324)).InsideOut() + edges(0.045f)).Build();
+}
+
+/// Solid edges, and a pale sheet on the face that the cursor is on.
+Object& AddOutline(Object& parent, std::string name, MeshPtr edges) {
+    static const MeshPtr sheet =
+        Panel(RectOutline(Vec2(-Reach), Vec2(Reach)), Color().WithAlpha(0.6f)).At(FaceDistance * Axis::Forward).Build();
+    Object& outline = parent.AddChild(std::move(name));
+    AddHighlight(outline, std::move(edges)).Highlight(AllowedColor.WithAlpha(1));
+    AddHighlight(outline.AddChild("Sheet"), sheet);
+    return outline;
 }
 
 Object& AddCross(Object& parent) {
@@ -49,8 +55,9 @@ MouseFaceHighlighter BuildFaceMarker(Object& parent) {
     marker.highlightScaleParent = parent.AddChild("Face marker");
     marker.highlightToFaceRotator = marker.highlightScaleParent->AddChild("Face");
     marker.normalModel = marker.highlightToFaceRotator->AddChild("Allowed");
-    marker.voxelHighlightModel = AddTileOutline(*marker.normalModel);
-    marker.doorWindowHighlightModel = AddFrame(*marker.normalModel, "Frame", FaceDistance);
+    static const MeshPtr tile = Contoured(TileEdges), frame = Contoured(FaceEdges);
+    marker.voxelHighlightModel = AddOutline(*marker.normalModel, "Tile outline", tile);
+    marker.doorWindowHighlightModel = AddOutline(*marker.normalModel, "Frame", frame);
     marker.crossModel = AddCross(*marker.highlightToFaceRotator);
     marker.EnableTileHighlight();
     marker.DisableHighlight();
