@@ -89,6 +89,7 @@ void Player::Step(int frames) {
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         frameTimes = {frameTimes.count + 1, frameTimes.totalMs + took.count(),
                       std::max(frameTimes.worstMs, took.count())};
+        OnSteppedEvent.Raise();
     }
     PoseCamera();
 }

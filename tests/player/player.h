@@ -64,6 +64,9 @@ public:
     Photographer& GetPhotographer();
     bool HasDrawn() const { return photographer != nullptr; }
 
+    /// Raised after each frame.
+    Event<> OnSteppedEvent;
+
     /// The error lines logged so far.
     const std::vector<std::string>& Errors() const { return errors; }
     /// The steps since the last call.

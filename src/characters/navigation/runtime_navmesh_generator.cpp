@@ -15,20 +15,12 @@ void RuntimeNavmeshGenerator::OnEnable() {
     Listen(DecoratableWall::OnDecorationClickedEvent, &RuntimeNavmeshGenerator::UpdateNavMesh);
 }
 
-void RuntimeNavmeshGenerator::UpdateNavMesh() {
-    ++rebuildsToCome;
-    Invoke(0.5f, [this] {
-        --rebuildsToCome;
-        BuildNavMesh();
-    });
-}
+void RuntimeNavmeshGenerator::UpdateNavMesh() { Invoke(0.5f, [this] { BuildNavMesh(); }); }
 
 void RuntimeNavmeshGenerator::BuildNavMesh() {
     const Bounds tiles = TilePlacementSystem::TileBounds();
     const Vec3 tileSize = LevelEditorComponent::TileSize;
     surface->SetVolume(Bounds::Around(tiles.Center() + tileSize / 2.f, tiles.Size() + tileSize + Vec3(0, 0.5f, 0)));
-    // In a run of edits, a mesh that is about to be replaced is worked out only if somebody reads it.
-    if (rebuildsToCome == 0) surface->Build();
     OnNavMeshUpdatedEvent.Raise();
 }
 

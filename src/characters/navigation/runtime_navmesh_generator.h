@@ -19,8 +19,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-
-    int rebuildsToCome = 0;
 };
 
 }  // namespace hamletry

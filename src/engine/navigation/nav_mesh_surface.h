@@ -15,14 +15,13 @@ public:
     NavMesh::Settings settings;
 
     const Bounds& Volume() const { return volume; }
-    /// Drops the mesh. The next one is built by `Build`, or when it is read.
+    /// Drops the mesh. The next one is built when it is read, so a run of edits does not pay for each.
     void SetVolume(const Bounds& value) {
         volume = value;
         mesh.reset();
     }
-    void Build() { mesh = NavMesh::Build(*ground(), volume, settings); }
     const NavMesh& GetNavMesh() {
-        if (!mesh) Build();
+        if (!mesh) mesh = NavMesh::Build(*ground(), volume, settings);
         return *mesh;
     }
 

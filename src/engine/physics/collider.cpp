@@ -26,6 +26,29 @@ private:
     }
 };
 
+constexpr std::size_t IndicesInRun = 3 * 32;
+
+std::vector<Bounds> BoundsOfRuns(const Mesh& mesh) {
+    std::vector<Bounds> runs;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += IndicesInRun) {
+        Vec3 low = mesh.vertices[mesh.indices[first]].position, high = low;
+        for (std::size_t i = first; i < std::min(first + IndicesInRun, mesh.indices.size()); ++i) {
+            low = glm::min(low, mesh.vertices[mesh.indices[i]].position);
+            high = glm::max(high, mesh.vertices[mesh.indices[i]].position);
+        }
+        runs.push_back({low, high});
+    }
+    return runs;
+}
+
+bool MayCross(const Bounds& bounds, Vec3 from, Vec3 to) {
+    // Bullet lets a ray hit a hair outside a triangle.
+    const float margin = 0.01f * glm::length(bounds.Size());
+    btScalar fraction = 1;
+    btVector3 normal;
+    return btRayAabb(ToBullet(from), ToBullet(to), ToBullet(bounds.min - margin), ToBullet(bounds.max + margin), fraction, normal);
+}
+
 }  // namespace
 
 std::optional<RayHit> Collider::Raycast(const Ray& ray) {
@@ -73,16 +96,20 @@ std::optional<Collider::Crossing> SphereCollider::Cross(Vec3 from, Vec3 to) cons
 void MeshCollider::SetMesh(MeshPtr value) {
     mesh = std::move(value);
     bounds = mesh ? mesh->CalculateBounds() : Bounds{};
+    runs = mesh ? BoundsOfRuns(*mesh) : std::vector<Bounds>();
     if (IsLive()) OnMoved();
 }
 
 std::optional<Collider::Crossing> MeshCollider::Cross(Vec3 from, Vec3 to) const {
-    if (!mesh) return std::nullopt;
     NearestFrontFace nearest(from, to);
     const auto corner = [this](std::size_t index) { return ToBullet(mesh->vertices[mesh->indices[index]].position); };
-    for (std::size_t i = 0; i < mesh->TriangleCount(); ++i) {
-        btVector3 corners[] = {corner(3 * i), corner(3 * i + 1), corner(3 * i + 2)};
-        nearest.processTriangle(corners, 0, static_cast<int>(i));
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (!MayCross(runs[run], from, to)) continue;
+        const std::size_t end = std::min((run + 1) * IndicesInRun, mesh->indices.size());
+        for (std::size_t i = run * IndicesInRun; i + 2 < end; i += 3) {
+            btVector3 corners[] = {corner(i), corner(i + 1), corner(i + 2)};
+            nearest.processTriangle(corners, 0, static_cast<int>(i / 3));
+        }
     }
     if (nearest.triangle < 0) return std::nullopt;
     return Crossing{nearest.m_hitFraction, nearest.normal, nearest.triangle};

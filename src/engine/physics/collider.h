@@ -78,6 +78,7 @@ private:
 
     MeshPtr mesh;
     Bounds bounds;
+    std::vector<Bounds> runs;  ///< Around each run of consecutive triangles, so that a ray can skip most of them.
 };
 
 }  // namespace hamletry

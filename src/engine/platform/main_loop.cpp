@@ -23,14 +23,6 @@ constexpr Int2 FirstSize{1280, 720};
 constexpr float LongestStep = 1.f / 45, LongestPicture = 0.15f;
 constexpr std::chrono::milliseconds ShortestPicture = 4ms, MinimizedPause = 50ms, HurryPerPicture = 80ms, SavePeriod = 2s;
 
-void Advance(std::chrono::duration<float> elapsed) {
-    const float seconds = std::min(elapsed.count(), LongestPicture);
-    const int steps = static_cast<int>(std::ceil(seconds / LongestStep));
-    for (int step = 0; step < steps; ++step) Engine::Step(seconds / steps);
-    for (const auto until = Clock::now() + HurryPerPicture; Engine::hurry && Clock::now() < until;)
-        Engine::Step(1.f / 60);
-}
-
 void Loop(Window& window) {
     Renderer renderer;
     auto lastPicture = Clock::now() - ShortestPicture, lastSave = lastPicture;
@@ -38,7 +30,7 @@ void Loop(Window& window) {
         const auto now = Clock::now();
         window.PumpEvents();
         Screen::size = window.PixelSize();
-        Advance(now - std::exchange(lastPicture, now));
+        CatchUp(std::chrono::duration<float>(now - std::exchange(lastPicture, now)).count());
         if (!window.IsMinimized()) {
             renderer.Draw();
             window.Present();
@@ -52,6 +44,14 @@ void Loop(Window& window) {
 }
 
 }  // namespace
+
+void CatchUp(float elapsedSeconds) {
+    const float seconds = std::min(elapsedSeconds, LongestPicture);
+    const int steps = static_cast<int>(std::ceil(seconds / LongestStep));
+    for (int step = 0; step < steps; ++step) Engine::Step(seconds / steps);
+    for (const auto until = Clock::now() + HurryPerPicture; Engine::hurry && Clock::now() < until;)
+        Engine::Step(1.f / 60);
+}
 
 int RunInWindow(const std::string& title, int firstScene) {
     int status = EXIT_SUCCESS;

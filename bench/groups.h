@@ -1,0 +1,15 @@
+#pragma once
+
+/// The groups of measurements. Each prints its rows of the table, and may rely on a fresh process.
+namespace hamletry {
+
+void MeasureStart();
+void MeasureEngine();
+void MeasureTools();
+void MeasureCity();
+void MeasureEdits();
+void MeasureSaving();
+void MeasureDrawing();
+void MeasureFullGrid();
+
+}  // namespace hamletry

@@ -1,0 +1,57 @@
+#include "engine/platform/main_loop.h"
+#include "groups.h"
+#include "support/table.h"
+#include "support/towns.h"
+#include "world/tiles/tile_placement_system.h"
+
+namespace hamletry {
+namespace {
+
+/// As in the game's window, with a picture after each turn of steps.
+void LoadWithPictures(Player& player, const std::string& name) {
+    player.BeginLoading(name);
+    double last = WallMs();
+    while (player.IsLoading()) {
+        const double now = WallMs();
+        CatchUp(static_cast<float>(now - std::exchange(last, now)) / 1000);
+        DrawPicture(player);
+    }
+}
+
+void MeasureSavingAndLoading(Player& player, std::optional<double> savingMs, std::optional<double> loadingSeconds) {
+    const std::size_t built = CountBuiltThings();
+    const auto measureLoading = [&](const char* what, const std::function<void()>& load) {
+        player.OpenMainMenu();
+        Table::Row(what, WaitFor(load) / 1000, "s", loadingSeconds);
+        Require(CountBuiltThings() == built && player.Errors().empty(), "the town loads as it was saved");
+    };
+    Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms", savingMs);
+    measureLoading("loading", [&] { player.Load("town"); });
+    Table::Row("peak memory so far, without drawing", PeakMemory(), "MB", loadingSeconds ? std::optional(400) : std::nullopt);
+    player.OpenMainMenu();
+    DrawPicture(player);
+    measureLoading("loading with pictures", [&] { LoadWithPictures(player, "town"); });
+}
+
+}  // namespace
+
+void MeasureSaving() {
+    Player player;
+    OpenCity(player);
+    MeasureSavingAndLoading(player, 100, 5);
+}
+
+void MeasureFullGrid() {
+    Player player;
+    PlayScenario(player, "new\ntool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
+                         "tool large2\nfill 0 10 0 31 14 31\nwait 3");
+    Table::Row("tiles", TilePlacementSystem::TileCount(), "");
+    MeasureSavingAndLoading(player, {}, {});
+    AddRenderer(player);
+    Table::Row("a frame before drawing", FramesOf(player, "hover 16 14 16 up\nwait 3").Mean(), "ms", 2);
+    const Times edits = FramesOf(player, "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"
+                                         "rightclick 0 7 16 left\nwait 1.5\nclick 1 7 16 left\nwait 1.5");
+    Table::Row("worst frame of an edit", edits.Worst(), "ms");
+}
+
+}  // namespace hamletry

@@ -1,0 +1,39 @@
+#include "support/towns.h"
+
+#include "persistence/save_load_system.h"
+#include "player/photographer.h"
+
+namespace hamletry {
+
+void OpenVillage(Player& player) {
+    PlayScenarioFile(player, SCENARIO_FOLDER "/village.scenario");
+    PlayScenario(player, "view 35 32 62");
+}
+
+void OpenCity(Player& player) {
+    PlayScenarioFile(player, SCENARIO_FOLDER "/city.scenario");
+    PlayScenario(player, "view 35 35 170");
+}
+
+Times FramesOf(Player& player, const std::string& lines) {
+    return FramesOf(player, [&] { PlayScenario(player, lines); });
+}
+
+void AddRenderer(Player& player) {
+    player.GetPhotographer();
+    FramesOf(player, "wait 3");
+}
+
+void DrawPicture(Player& player) { player.GetPhotographer().renderer.Capture(); }
+
+std::size_t CountBuiltThings() {
+    const SaveDataSerializable town = SaveLoadSystem::Instance->Records();
+    return town.largeGridDataList.size() + town.smallGridDataList.size() + town.wallDataList.size() +
+           town.placeablePropDataList.size();
+}
+
+void Require(bool condition, const std::string& expectation) {
+    if (!condition) throw std::runtime_error("expected that " + expectation);
+}
+
+}  // namespace hamletry
