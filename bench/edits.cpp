@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "characters/people/ai_manager.h"
 #include "groups.h"
 #include "player/random_builder.h"
 #include "support/table.h"
@@ -33,8 +34,7 @@ constexpr Edit Edits[] = {
     {"stone", "click 14 0 24 up", "rightclick 14 1 24 up"},
     {"stone", "rightclick 14 0 22 up", "click 14 -1 22 up"},
     {"stone", "click 0 -1 24 up", "rightclick 0 0 24 up"},  // The water and the tank grow.
-    {"large1", "click 12 2 22 left", "rightclick 11 2 22 left"},  // Over the door, whose person is replaced.
-    {"large1", "click 13 2 23 up", "rightclick 13 3 23 right"},
+    {"large1", "click 12 2 22 up", "rightclick 12 3 22 left"},  // Over a door, whose person is replaced.
     {"large2", "click 13 2 23 right", "rightclick 14 2 23 right"},
     {"random1", "click 14 0 23 up", "rightclick 14 1 23 right"},
     {"random2", "click 14 0 23 up", "rightclick 14 1 23 right"},
@@ -48,75 +48,86 @@ constexpr Edit Edits[] = {
     {"bridge", "click 12 1 25 up\nmarker bridge right", "click 12 1 25 up\nmarker bridge right right"},
     {"prop lamp", "click 14 0 23 up", "rightclick 14 0 23 up"},
 };
-constexpr int Repeats = 3;
 
-struct Costs {
-    std::vector<double> added;  ///< By each of the `Edits`, to its busiest frame.
-    double worstFrame = 0;
-};
-
-/// Of the same frames played again and again, the quickest of each: whatever else goes on only ever adds to them.
-void KeepQuickest(Times& quickest, const Times& frames) {
-    if (quickest.each.empty()) quickest = frames;
-    for (std::size_t i = 0; i < std::min(quickest.each.size(), frames.each.size()); ++i)
-        quickest.each[i] = std::min(quickest.each[i], frames.each[i]);
-}
-
-void MeasureEdit(Player& player, const Edit& edit, Costs& costs) {
+/// The quickest of each frame of an edit and of its undoing, with the 1.5 s that follow each.
+Times FramesOfEdit(Player& player, const Edit& edit, int repeats) {
     PlayScenario(player, fmt::format("tool {}", edit.tool));
-    Times quickest[2];
-    for (int turn = 0; turn < 2 * Repeats; ++turn) {
-        const char* lines = turn % 2 ? edit.undo : edit.make;
-        const std::size_t before = CountBuiltThings();
-        const Times frames = FramesOf(player, fmt::format("{}\nwait 1.5", lines));
-        Require(CountBuiltThings() != before, fmt::format("\"{}\" with {} changes the town", lines, edit.tool));
-        costs.worstFrame = std::max(costs.worstFrame, frames.Worst());
-        KeepQuickest(quickest[turn % 2], frames);
-if (getenv("V")) fmt::print("{:.1f}@{} ", frames.Worst(), std::ranges::max_element(frames.each)-frames.each.begin()); //DEBUG
-    }
-    const auto added = [](const Times& frames) { return frames.Worst() - frames.Median(); };
-    costs.added.push_back(std::max(added(quickest[0]), added(quickest[1])));
-if (getenv("V")) fmt::print("{} {}: +{:.2f} idle {:.2f}\n", edit.tool, edit.make, costs.added.back(), quickest[0].Median()); //DEBUG
+    return QuickestOf(repeats, [&] {
+        Times frames;
+        for (const char* lines : {edit.make, edit.undo}) {
+            const std::size_t before = CountBuiltThings();
+            std::ranges::copy(FramesOf(player, fmt::format("{}\nwait 1.5", lines)).each, std::back_inserter(frames.each));
+            Require(CountBuiltThings() != before, fmt::format("\"{}\" with {} changes the town", lines, edit.tool));
+        }
+        return frames;
+    });
 }
 
-Costs MeasureYard(Player& player) {
+double WorstFrameOfEdits(Player& player) {
+    Times worst;
+    for (const Edit& edit : Edits) worst.each.push_back(FramesOfEdit(player, edit, 2).Worst());
+    return worst.Worst();
+}
+
+/// What each of the `Edits` adds to its busiest frame. The people go home first: their frames differ from each other by
+/// more than a small edit costs.
+std::vector<double> AddedByEdits(Player& player) {
+    AIManager::Instance->CanSpawnCharacters(false);
+    player.Wait(125);  // Until the renderer takes their doors for still pieces.
+    std::vector<double> added;
+    for (const Edit& edit : Edits) {
+        const Times frames = FramesOfEdit(player, edit, 4);
+        added.push_back(frames.Worst() - frames.Median());
+if (getenv("V")) fmt::print("{} +{:.2f} idle {:.2f} @{}\n", edit.tool, added.back(), frames.Median(), std::ranges::max_element(frames.each)-frames.each.begin()); //DEBUG
+    }
+    return added;
+}
+
+void OpenWithYard(Player& player, void (*openTown)(Player&)) {
+    openTown(player);
     PlayScenario(player, Yard);
     AddRenderer(player);
-    Costs costs;
-    for (const Edit& edit : Edits) MeasureEdit(player, edit, costs);
-    return costs;
 }
 
-double WorstFrameOfRandomEdits(Player& player) {
-    RandomBuilder builder(player, 1, {1, 0, 1}, {31, 7, 31});
-    const auto build = [&] {
-        for (int edit = 0; edit < 250; ++edit) builder.Edit();
-        player.Wait(2);
-    };
-    return FramesOf(player, build).Worst();
-}
-
-Costs MeasureVillage() {
+std::vector<double> AddedInVillage() {
     Player player;
-    OpenVillage(player);
-    return MeasureYard(player);
+    OpenWithYard(player, OpenVillage);
+    return AddedByEdits(player);
+}
+
+void MeasureYard() {
+    const std::vector<double> village = AddedInVillage();
+    Player player;
+    OpenWithYard(player, OpenCity);
+    Table::Row("worst frame of building and removing with each tool in the city", WorstFrameOfEdits(player), "ms", 16);
+
+    Times ratios;
+    std::ranges::transform(AddedByEdits(player), village, std::back_inserter(ratios.each), std::divides());
+    const Edit& worst = Edits[std::ranges::max_element(ratios.each) - ratios.each.begin()];
+    Table::Row("what an edit adds to a frame, city against village: typically", ratios.Median(), "x", 3);
+    Table::Row(fmt::format("at worst ({})", worst.tool), ratios.Worst(), "x", 3);
+}
+
+/// The same seed plays the same frames.
+Times RandomEditsInCity() {
+    Player player;
+    OpenCity(player);
+    AddRenderer(player);
+    RandomBuilder builder(player, 1, {1, 0, 1}, {31, 7, 31});
+    return FramesOf(player, [&] {
+        for (int edit = 0; edit < 200; ++edit) builder.Edit();
+        player.Wait(2);
+    });
 }
 
 }  // namespace
 
 void MeasureEdits() {
-    const Costs village = MeasureVillage();
-    Player player;
-    OpenCity(player);
-    const Costs city = MeasureYard(player);
-    Table::Row("worst frame of building and removing with each tool in the city", city.worstFrame, "ms", 16);
-    Table::Row("worst frame of 250 random edits all over it", WorstFrameOfRandomEdits(player), "ms", 16);
-
-    Times ratios;
-    for (std::size_t i = 0; i < std::size(Edits); ++i) ratios.each.push_back(city.added[i] / village.added[i]);
-    const Edit& worst = Edits[std::ranges::max_element(ratios.each) - ratios.each.begin()];
-    Table::Row("what an edit adds to a frame, city against village: typically", ratios.Median(), "x", 3);
-    Table::Row(fmt::format("at worst ({})", worst.tool), ratios.Worst(), "x", 3);
+if (!getenv("R")) { //DEBUG
+    MeasureYard();
+} //DEBUG
+if (getenv("Q")) return; //DEBUG
+    Table::Row("worst frame of 200 random edits all over the city", QuickestOf(2, RandomEditsInCity).Worst(), "ms", 16);
 }
 
 }  // namespace hamletry

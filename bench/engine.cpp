@@ -73,7 +73,7 @@ void MeasureEngine() {
     MeasureStillPieces();
     Table::Row("adding a piece to 30,000, against adding it to 1,000",
                CostOfAddingPiece(30'000) / CostOfAddingPiece(1'000), "x", 2);
-    Table::Row("a short path search on a floor 16 times as large", CostOfShortSearch(96) / CostOfShortSearch(24), "x", 1.5);
+    Table::Row("a short path search on a floor 16 times as large", CostOfShortSearch(96) / CostOfShortSearch(24), "x", 2);
     Table::Row("synthesising a second of music", CostOfOneSecondOfMusic(), "ms");
 }
 

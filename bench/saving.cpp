@@ -18,19 +18,13 @@ void LoadWithPictures(Player& player, const std::string& name) {
     }
 }
 
-void MeasureSavingAndLoading(Player& player, std::optional<double> savingMs, std::optional<double> loadingSeconds) {
+/// In seconds, from the main menu.
+double TimeToLoad(Player& player, const std::function<void()>& load) {
     const std::size_t built = CountBuiltThings();
-    const auto measureLoading = [&](const char* what, const std::function<void()>& load) {
-        player.OpenMainMenu();
-        Table::Row(what, WaitFor(load) / 1000, "s", loadingSeconds);
-        Require(CountBuiltThings() == built && player.Errors().empty(), "the town loads as it was saved");
-    };
-    Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms", savingMs);
-    measureLoading("loading", [&] { player.Load("town"); });
-    Table::Row("peak memory so far, without drawing", PeakMemory(), "MB", loadingSeconds ? std::optional(400) : std::nullopt);
     player.OpenMainMenu();
-    DrawPicture(player);
-    measureLoading("loading with pictures", [&] { LoadWithPictures(player, "town"); });
+    const double ms = WaitFor(load);
+    Require(CountBuiltThings() == built && player.Errors().empty(), "the town loads as it was saved");
+    return ms / 1000;
 }
 
 }  // namespace
@@ -38,15 +32,23 @@ void MeasureSavingAndLoading(Player& player, std::optional<double> savingMs, std
 void MeasureSaving() {
     Player player;
     OpenCity(player);
-    MeasureSavingAndLoading(player, 100, 5);
+    Table::Row("saving the city", WaitFor([&] { player.Save("town"); }), "ms", 100);
+    Table::Row("loading it", TimeToLoad(player, [&] { player.Load("town"); }), "s", 5);
+    Table::Row("peak memory without drawing", PeakMemory(), "MB", 400);
+    DrawPicture(player);
+    Table::Row("loading it with pictures, as in the window", TimeToLoad(player, [&] { LoadWithPictures(player, "town"); }), "s", 5);
 }
 
 void MeasureFullGrid() {
     Player player;
-    PlayScenario(player, "new\ntool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
+    player.OpenNewTown();
+    player.RestPointer();
+    PlayScenario(player, "tool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
                          "tool large2\nfill 0 10 0 31 14 31\nwait 3");
     Table::Row("tiles", TilePlacementSystem::TileCount(), "");
-    MeasureSavingAndLoading(player, {}, {});
+    Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms");
+    Table::Row("loading", TimeToLoad(player, [&] { player.Load("town"); }), "s");
+    Table::Row("peak memory without drawing", PeakMemory(), "MB");
     AddRenderer(player);
     Table::Row("a frame before drawing", FramesOf(player, "hover 16 14 16 up\nwait 3").Mean(), "ms", 2);
     const Times edits = FramesOf(player, "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"

@@ -1,3 +1,4 @@
+#include "content/kit/brushwork.h"
 #include "groups.h"
 #include "player/buttons.h"
 #include "support/table.h"
@@ -9,6 +10,7 @@ namespace hamletry {
 void MeasureStart() {
     Player player;
     const double menu = WaitFor([&] {
+        PaintBrushworkAhead();
         player.GetPhotographer();
         player.OpenMainMenu();
         DrawPicture(player);

@@ -1,7 +1,8 @@
-#include "content/town/town.h"
+#include "content/tiles/corner_tiles.h"
 #include "engine/scene/scene.h"
 #include "groups.h"
 #include "placement/nature/natural_props_placement_system.h"
+#include "placement/roads/road_placement_system.h"
 #include "support/ground_edits.h"
 #include "support/table.h"
 #include "support/towns.h"
@@ -9,10 +10,25 @@
 namespace hamletry {
 namespace {
 
-/// The tables are baked among the models, when the first town is built: all of that is an upper bound.
-double CostOfFirstTown() {
+template <class Lookup>
+double CostOfBakingAgain(const std::shared_ptr<const Lookup>& table) {
+    if (!table) return 0;
+    Lookup copy = *table;
+    return MeanCost(1, [&] { copy.CalculateSolutions(); });
+}
+
+/// Without the modelling of their pieces, which counts towards the start.
+double CostOfBakingTables() {
     Player player;
-    return MeanCost(1, [&] { Scene::Open([] { BuildTown(); }); });
+    player.OpenNewTown();
+    double cost = 0;
+    for (const CornerStyle* style : {&QuayStyle(), &TimberStyle(), &BrickStyle()})
+        cost += MeanCost(1, [style] { BakeCornerTable(*style); });
+    for (const auto* system : Scene::Root().GetAllInChildren<Grid3By3SlotBase>()) cost += CostOfBakingAgain(system->lookupTable);
+    for (const auto* system : Scene::Root().GetAllInChildren<VoxelGridBlockBase>()) cost += CostOfBakingAgain(system->lookupTable);
+    const auto& roads = *Scene::Root().GetInChildren<RoadPlacementSystem>();
+    for (const auto& table : {roads.plazaRoadLookup, roads.privateRoadLookup, roads.ruralRoadLookup}) cost += CostOfBakingAgain(table);
+    return cost;
 }
 
 /// Placing and removing by turns among 2,000 tiles. A random building waits for some frames, so only the busiest counts.
@@ -38,7 +54,7 @@ double WorstFrameOnWideTop(const char* access) {
     std::string edits;
     for (const char* voxel : {"10 1 10", "16 1 16", "5 1 10"})
         edits += fmt::format("clear {0} {0}\nwait 1.5\nfill {0} {0}\nwait 1.5\n", voxel);
-    return FramesOf(player, edits).Worst();
+    return QuickestOf(3, [&] { return FramesOf(player, edits); }).Worst();
 }
 
 /// Every voxel of a 15 × 15 lattice of forest between two ponds, its gaps and the ponds included.
@@ -52,13 +68,13 @@ double WorstFrameInForestLattice() {
         if (inLattice ? voxel.x % 2 == 0 || voxel.z % 2 == 0 : voxel.z == 6 || voxel.z == 7) nature.AddBlock(voxel);
     }
     player.Wait(2);
-    return ToggleEachTwice(player, nature, ground).Worst();
+    return WorstFrameOfToggling(player, nature, ground);
 }
 
 }  // namespace
 
 void MeasureTools() {
-    Table::Row("baking all tables, with the models that they hold", CostOfFirstTown(), "ms", 100);
+    Table::Row("baking all tables", CostOfBakingTables(), "ms", 100);
     Table::Row("one tile operation among 2,000 tiles", CostOfDearestTileOperation(), "ms", 2);
     Table::Row("worst frame of editing a 12 x 12 top", WorstFrameOnWideTop(""), "ms", 8);
     Table::Row("the same with a fence", WorstFrameOnWideTop("tool ladder\nclick 16 1 15 right"), "ms", 8);

@@ -46,6 +46,17 @@ double Times::Median() const {
 
 double Times::Worst() const { return std::ranges::max(each); }
 
+void Times::KeepQuicker(const Times& other) {
+    if (each.empty()) each = other.each;
+    for (std::size_t i = 0; i < std::min(each.size(), other.each.size()); ++i) each[i] = std::min(each[i], other.each[i]);
+}
+
+Times QuickestOf(int times, const std::function<Times()>& play) {
+    Times quickest;
+    for (int time = 0; time < times; ++time) quickest.KeepQuicker(play());
+    return quickest;
+}
+
 Times FramesOf(Player& player, const std::function<void()>& play) {
     Times frames;
     double start = ProcessorMs();
@@ -53,6 +64,7 @@ Times FramesOf(Player& player, const std::function<void()>& play) {
         if (player.HasDrawn()) player.GetPhotographer().renderer.Prepare();
         const double now = ProcessorMs();
         frames.each.push_back(now - std::exchange(start, now));
+static double lastWall; if (getenv("S") && frames.each.back() > 7) fmt::print("SLOW {} {:.1f} {:.6f} {:.6f}\n", frames.each.size(), frames.each.back(), lastWall/1000, WallMs()/1000); lastWall = WallMs(); //DEBUG
     });
     play();
     return frames;

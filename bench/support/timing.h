@@ -18,18 +18,24 @@ double WaitFor(const std::function<void()>& work);
 /// The mean processor time of a piece of work.
 double MeanCost(int times, const std::function<void()>& work);
 
-/// Durations in milliseconds. There is at least one.
+/// Durations in milliseconds.
 struct Times {
     std::vector<double> each;
 
     double Mean() const;
     double Median() const;
     double Worst() const;
+    /// Keeps the shorter of each pair.
+    void KeepQuicker(const Times& other);
 };
 
 /// The processor time of each frame that is stepped during `play`, with whatever was done since the frame before.
 /// Once the player has a renderer, that includes its catching up with the scene, but not the picture itself.
 Times FramesOf(Player& player, const std::function<void()>& play);
+
+/// Plays the same frames several times and keeps the quickest of each, since whatever else goes on in the machine only
+/// ever adds to them.
+Times QuickestOf(int times, const std::function<Times()>& play);
 
 /// The most memory that this process has held, in MB.
 double PeakMemory();

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "content/kit/brushwork.h"
 #include "content/scenes/scenes.h"
 #include "engine/core/random.h"
 #include "engine/platform/main_loop.h"
@@ -9,6 +10,7 @@ int main() {
     using namespace hamletry;
     DeviceManager::BuildDevice = DeviceManager::Device::HAMLETRY_DEVICE;
     Random = RandomStream(std::random_device()());
+    PaintBrushworkAhead();
     RegisterScenes();
     return RunInWindow("Hamletry", 0);
 }

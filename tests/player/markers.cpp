@@ -1,17 +1,28 @@
 #include "player/markers.h"
 
 #include "engine/physics/collider.h"
-#include "engine/scene/scene.h"
 #include "placement/links/bridge_placement_system.h"
 
 namespace hamletry {
+
+namespace {
+
+/// Searching the whole scene would take longer than the click in a large town.
+const BridgePlacementSystem* FindBridgeTool() {
+    if (!LevelEditorComponent::Instance) return nullptr;
+    for (const Object* system : LevelEditorComponent::Instance->Owner().Children())
+        if (const auto* bridges = system->Get<BridgePlacementSystem>()) return bridges;
+    return nullptr;
+}
+
+}  // namespace
 
 void ClickMarker(Player& player, Words& words) {
     const bool mini = words.OneOf<bool>({{"bridge", false}, {"mini", true}});
     const Int3 direction = words.Direction();
     const auto button =
         words.AtEnd() ? Player::Button::Left : words.OneOf<Player::Button>({{"right", Player::Button::Right}});
-    const auto* bridges = Scene::Root().GetInChildren<BridgePlacementSystem>();
+    const auto* bridges = FindBridgeTool();
     if (direction.y != 0) throw std::invalid_argument("markers point sideways");
     if (!bridges || bridges->highlightedCoords == NoCell) throw std::invalid_argument("no tile is selected");
 

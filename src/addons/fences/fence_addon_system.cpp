@@ -35,7 +35,7 @@ void FenceAddonSystem::TilePlacementSystem_OnTileRemoved(Int3 voxel, TileType) {
 
 // A tile joins or parts the tops on its own level, and covers or bares those on the level below.
 void FenceAddonSystem::ReviewTopsAround(Int3 voxel) {
-    reviewed.clear();
+    reviewed.Clear();
     for (const Int3 middle : {voxel, voxel + Dir::Down}) {
         ReviewTop(TopEdgeSlot(middle));
         for (const Int3 side : Sides) ReviewTop(TopEdgeSlot(middle + side));
@@ -43,7 +43,7 @@ void FenceAddonSystem::ReviewTopsAround(Int3 voxel) {
 }
 
 void FenceAddonSystem::OnSlotsListUpdated_UpdateData(const SlotChanges& slotChangedDict) {
-    reviewed.clear();
+    reviewed.Clear();
     SmallGridAddonBase::OnSlotsListUpdated_UpdateData(slotChangedDict);
 }
 
@@ -65,7 +65,7 @@ void FenceAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData oldData, Sl
 
 void FenceAddonSystem::ReviewTop(Int3 slot) {
     const SlotData kind = Grid3By3::GetData(slot);
-    if (slot.y % 3 != 2 || !IsOpenTop(slot, kind) || reviewed.contains(slot)) return;
+    if (slot.y % 3 != 2 || !IsOpenTop(slot, kind) || reviewed.Contains(slot)) return;
     if (IsRandomBuildingKind(kind))
         CheckFencePlacementForRandomBuilding(Grid3By3::VoxelOf(slot));
     else if (kind == LB_Center)
@@ -79,7 +79,7 @@ void FenceAddonSystem::CheckFencePlacementForLargeBuilding(Int3 slot) {
     const std::vector<Int3> top = ConnectedTop(slot, kind);
     const bool walkable = std::ranges::any_of(top, [&](Int3 part) { return FenceAccess.Reaches(part, kind); });
     for (const Int3 part : top) SetFence(part + Dir::Up, walkable && IsOnEdge(part, kind));
-    reviewed.insert(top.begin(), top.end());
+    for (const Int3 part : top) reviewed.Add(part);
 }
 
 void FenceAddonSystem::CheckFencePlacementForRandomBuilding(Int3 voxel) const {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <unordered_set>
-
+#include "addons/shared/slot_set.h"
 #include "addons/shared/small_grid_addon_base.h"
 
 namespace hamletry {
@@ -36,7 +35,7 @@ private:
     void UpdateFenceAt(Int3 slot);
 
     /// The top slots seen in the batch or hook in hand. Fences make no top walkable, so once is enough.
-    std::unordered_set<Int3> reviewed;
+    SlotSet reviewed;
     OrderedSet<Int3> slotsToMarchThrough;
     Task marching;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
+#include "addons/shared/slot_set.h"
 #include "world/grids/grid_3by3.h"
 
 /// What roofs and fences both need to know about the tops of buildings.
@@ -16,14 +16,20 @@ bool IsRandomBuildingKind(SlotData kind);
 Int3 TopEdgeSlot(Int3 voxel);
 
 /// The cells on one level that can be reached from `start` through passable ones, breadth first, `start` included.
+/// Nothing outside the grid is passable.
 template <class Passable>
 std::vector<Int3> Flood(Int3 start, Passable passable) {
     std::vector<Int3> reached{start};
-    std::unordered_set<Int3> seen{start};
-    for (std::size_t next = 0; next < reached.size(); ++next)
-        for (const Int3 direction : LevelEditorComponent::Neighbours)
-            if (const Int3 cell = reached[next] + direction; passable(cell) && seen.insert(cell).second)
-                reached.push_back(cell);
+    SlotSet seen;
+    seen.Add(start);
+    for (std::size_t next = 0; next < reached.size(); ++next) {
+        for (const Int3 direction : LevelEditorComponent::Neighbours) {
+            const Int3 cell = reached[next] + direction;
+            if (seen.Contains(cell) || !passable(cell)) continue;
+            seen.Add(cell);
+            reached.push_back(cell);
+        }
+    }
     return reached;
 }
 

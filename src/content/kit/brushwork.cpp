@@ -194,15 +194,21 @@ Image PaintLayer(Stroke stroke) {
     return layer;
 }
 
+std::vector<std::future<Image>> drying;
+
 std::vector<Image> PaintLayers() {
-    std::vector<std::future<Image>> drying;
-    for (Stroke stroke : Strokes) drying.push_back(std::async(std::launch::async, PaintLayer, stroke));
+    PaintBrushworkAhead();
     std::vector<Image> layers;
-    for (auto& layer : drying) layers.push_back(layer.get());
+    for (auto& layer : std::exchange(drying, {})) layers.push_back(layer.get());
     return layers;
 }
 
 }  // namespace
+
+void PaintBrushworkAhead() {
+    if (!drying.empty()) return;
+    for (Stroke stroke : Strokes) drying.push_back(std::async(std::launch::async, PaintLayer, stroke));
+}
 
 std::shared_ptr<const PatternSet> TownBrushwork() {
     return std::make_shared<PatternSet>(PatternSet{PaintLayers, Repeat});

@@ -210,6 +210,9 @@ Model Model::Smooth(float degrees) const {
 
 MeshPtr Model::Build() const {
     auto mesh = std::make_shared<Mesh>();
+    std::size_t corners = 0;
+    for (const Face& face : faces) corners += face.size();
+    mesh->vertices.reserve(corners);
     for (const Face& face : faces) {
         const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
         mesh->vertices.insert(mesh->vertices.end(), face.begin(), face.end());

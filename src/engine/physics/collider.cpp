@@ -95,8 +95,9 @@ std::optional<Collider::Crossing> SphereCollider::Cross(Vec3 from, Vec3 to) cons
 
 void MeshCollider::SetMesh(MeshPtr value) {
     mesh = std::move(value);
-    bounds = mesh ? mesh->CalculateBounds() : Bounds{};
     runs = mesh ? BoundsOfRuns(*mesh) : std::vector<Bounds>();
+    bounds = runs.empty() ? Bounds{} : runs.front();
+    for (const Bounds& run : runs) bounds = {glm::min(bounds.min, run.min), glm::max(bounds.max, run.max)};
     if (IsLive()) OnMoved();
 }
 

@@ -1,5 +1,6 @@
 #include "world/editor/editor_input_controller.h"
 
+#include "engine/engine.h"
 #include "engine/input/input.h"
 
 namespace hamletry {
@@ -9,6 +10,9 @@ void EditorInputController::OnEnable() {
     Listen(input->deleteTile, [this] { editor->RemoveTileAtCursor(*mainCamera, Input::PointerPosition()); });
 }
 
-void EditorInputController::OnUpdate() { editor->HighlightMousePosition(*mainCamera, Input::PointerPosition()); }
+void EditorInputController::OnUpdate() {
+    // Finding the face would mesh a loading town again for each of its tiles.
+    if (!Engine::hurry) editor->HighlightMousePosition(*mainCamera, Input::PointerPosition());
+}
 
 }  // namespace hamletry

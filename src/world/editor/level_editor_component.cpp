@@ -1,6 +1,7 @@
 #include "world/editor/level_editor_component.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "world/editor/voxel_face_finder.h"
 #include "world/input/device_manager.h"
 
@@ -80,7 +81,7 @@ MeshPtr LevelEditorComponent::PickingMesh() {
 }
 
 std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& camera, Vec2 screenPosition) {
-    RefreshMesh();
+    if (camera.PixelRect().Contains(screenPosition)) RefreshMesh();
     return VoxelFaceFinder::GetFaceForClick(camera, screenPosition, voxelMesher);
 }
 

@@ -175,6 +175,33 @@ TEST_F(Drawing, LampsLightTheirSurroundingsUntilTheyGoOut) {
     EXPECT_EQ(DifferingPixels(dark, Picture(), 0), 0);
 }
 
+TEST_F(Drawing, AWholeTownOfLightsIsOnWithinAFifthOfASecondWhateverHappensMeanwhile) {
+    Material glass{.baseColor = Blue, .emissionColor = Red};
+    std::vector<Object*> windows;
+    for (int i = 0; i < 100; ++i) windows.push_back(&AddBlock({i % 10 * 2 - 9, 0, i / 10 * 2 - 9}, Vec3(1), glass));
+    Settle();
+    Picture();
+    glass.emission = true;
+    for (Object* window : windows) {
+        window->Get<MeshRenderer>()->SetMaterial(glass);
+        window->AddChild("Bulb", {0, 2, 0}).Add<Light>(Grey, 0.1f, 12.f);
+    }
+    for (int frame = 0; frame < 13; ++frame) {
+        Wait(1.f / 60);
+        Picture();
+        if (frame == 0) windows[98]->SetPosition({0, 0, 11});
+        if (frame == 1) windows[99]->Destroy();
+    }
+    EXPECT_TRUE(IsRed(Seen({5, 1, 9})));
+    const Color ground = Seen({12, 0, 12});
+    Settle();
+    const Image switched = Picture();
+    renderer.reset();
+    renderer.emplace();
+    EXPECT_LT(DifferingPixels(switched, Picture(), 30), 20);
+    EXPECT_NEAR(Brightness(Seen({12, 0, 12})), Brightness(ground), 0.01f);
+}
+
 TEST_F(Drawing, EverySettingChangesThePictureAndCanBeUndone) {
     AddBlock({0, 0, 2}, {4, 6, 4}, {.baseColor = Red});
     AddBlock({0, 0, -5}, {12, 1, 10}, {.shading = Material::Shading::Water, .baseColor = Blue.WithAlpha(0.7f)});

@@ -13,49 +13,68 @@ namespace {
 /// The size of one repeat of the ripples on water that brings none of its own.
 constexpr float RippleSize = 9;
 
-Vec2 ProjectOntoFace(Vec3 position, Vec3 normal) {
+/// The directions in which a pattern's u and v run on a face.
+std::array<Vec3, 2> PaintAxes(Vec3 normal) {
     const float level = std::sqrt(normal.x * normal.x + normal.z * normal.z);
-    if (level < 0.02f) return {position.x, position.z};
+    if (level < 0.02f) return {Axis::Right, Axis::Forward};
     const Vec3 along = Vec3(-normal.z, 0, normal.x) / level;
-    return {glm::dot(position, along), glm::dot(position, glm::cross(along, normal))};
+    return {along, glm::cross(along, normal)};
 }
 
-/// Turns the vertices of one part into baked ones.
+/// Turns the vertices of one part into baked ones. The corners of a face mostly differ only in their place, so the
+/// rest is kept from one to the next.
 class VertexBaker {
 public:
     VertexBaker(const Material& material, Color tint, const Mat4& matrix, bool mirrored)
-        : material(material), matrix(matrix), color(material.baseColor * tint) {
-        const Vec3 x(matrix[0]), y(matrix[1]), z(matrix[2]);
+        : material(material), x(matrix[0]), y(matrix[1]), z(matrix[2]), origin(matrix[3]), color(material.baseColor * tint) {
         normalMatrix = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrored ? -1.f : 1.f);
         const Color given = material.emissionColor;
         emission = material.emission ? std::max({given.r, given.g, given.b}) : 0;
         if (emission > 0) emissionHue = given.Shaded(1 / emission);
     }
 
-    BakedVertex operator()(const Vertex& vertex) const {
-        const Vec3 position(matrix * Vec4(vertex.position, 1));
-        const Vec3 turned = normalMatrix * vertex.normal;
-        const Vec3 normal = turned / std::sqrt(glm::dot(turned, turned) + 1e-30f);
-        const float glow = std::min(emission * vertex.glow, 1.f);
-        Color own = vertex.color * color;
-        if (glow > 0) own = own.Mixed(emissionHue.WithAlpha(own.a), glow);
-        const float shine = material.shading == Material::Shading::Unlit && glow == 0 ? -1 : glow;
-        return {position, Vec4(normal, shine) * 127.f, PackColor(own), Paint(vertex, position, normal)};
+    BakedVertex operator()(const Vertex& vertex) {
+        if (!last || vertex.normal != last->normal) Turn(vertex.normal);
+        if (!last || vertex.color != last->color || vertex.glow != last->glow) Shade(vertex);
+        last = &vertex;
+        const Vec3 position = (x * vertex.position.x + y * vertex.position.y) + (z * vertex.position.z + origin);
+        return {position, normalAndShine, packedColor, Paint(vertex, position)};
     }
 
 private:
-    Vec3 Paint(const Vertex& vertex, Vec3 position, Vec3 normal) const {
+    void Turn(Vec3 ownNormal) {
+        const Vec3 turned = normalMatrix * ownNormal;
+        const Vec3 normal = turned / std::sqrt(glm::dot(turned, turned) + 1e-30f);
+        normalAndShine = {normal * 127.f, normalAndShine.w};
+        axes = PaintAxes(normal);
+    }
+
+    void Shade(const Vertex& vertex) {
+        const float glow = std::min(emission * vertex.glow, 1.f);
+        const Color own = vertex.color * color;
+        packedColor = PackColor(glow > 0 ? own.Mixed(emissionHue.WithAlpha(own.a), glow) : own);
+        const float shine = material.shading == Material::Shading::Unlit && glow == 0 ? -1 : glow;
+        normalAndShine.w = static_cast<std::int8_t>(shine * 127);
+    }
+
+    Vec3 Paint(const Vertex& vertex, Vec3 position) const {
+        const auto projected = [&] { return Vec2(glm::dot(position, axes[0]), glm::dot(position, axes[1])); };
         if (material.texture) return {vertex.uv * material.textureScale, 0};
-        if (material.shading == Material::Shading::Water) return {ProjectOntoFace(position, normal) / RippleSize, 0};
+        if (material.shading == Material::Shading::Water) return {projected() / RippleSize, 0};
         if (!material.patterns || vertex.pattern == 0) return Vec3(0);
-        return {ProjectOntoFace(position, normal) / material.patterns->worldSize, vertex.pattern};
+        return {projected() / material.patterns->worldSize, vertex.pattern};
     }
 
     const Material& material;
-    Mat4 matrix;
+    Vec3 x, y, z, origin;
     glm::mat3 normalMatrix;
     Color color, emissionHue;
     float emission;
+
+    const Vertex* last = nullptr;
+    glm::i8vec4 normalAndShine{0};
+    glm::u8vec4 packedColor{0};
+    std::array<Vec3, 2> axes{};
 };
 
 std::span<const std::uint32_t> IndicesOf(const Mesh& mesh, std::size_t part) {
@@ -79,7 +98,7 @@ void BakeTriangles(const Mesh& mesh, std::span<const std::uint32_t> indices, con
     if (indices.size() < 3 || !std::isnormal(volume)) return;
 
     const bool mirrored = volume < 0;
-    const VertexBaker baker(material, tint, matrix, mirrored);
+    VertexBaker baker(material, tint, matrix, mirrored);
     const auto [lowest, highest] = std::ranges::minmax(indices);
     const auto shift = static_cast<std::uint32_t>(into.vertices.size()) - lowest;
     for (std::uint32_t i = lowest; i <= highest; ++i) into.vertices.push_back(baker(mesh.vertices[i]));

@@ -52,7 +52,8 @@ void LightField::Cells::ForEach(Visit visit) const {
 LightField::LightField()
     : areas(Whole.Count()),
       texels(Whole.Count(), glm::u8vec4(0)),
-      staleBlocks(BlocksAcross * BlocksAlong),
+      staleCreases(BlocksAcross * BlocksAlong),
+      staleLight(staleCreases),
       texture(GL_TEXTURE_3D, GL_RGBA8, Size) {
     Upload(Whole);
 }
@@ -100,11 +101,11 @@ void LightField::Remove(const Footprint& footprint) {
 void LightField::Apply(Deposit deposit) {
     areas[deposit.cell] += deposit.area;
     const Int3 cell(deposit.cell % Size.x, deposit.cell / Size.x % Size.y, deposit.cell / (Size.x * Size.y));
-    staleBlocks[cell.z / BlockSize * BlocksAcross + cell.x / BlockSize].Include({cell, cell + 1});
+    staleCreases[cell.z / BlockSize * BlocksAcross + cell.x / BlockSize].Include({cell, cell + 1});
 }
 
 void LightField::RefreshCreases() {
-    for (Cells& stale : staleBlocks)
+    for (Cells& stale : staleCreases)
         if (!stale.IsEmpty()) Blur(std::exchange(stale, {}).Grown(BlurRadius).Within(Inner));
 }
 
@@ -130,18 +131,37 @@ std::vector<LightField::Lamp> LightField::LiveLamps() {
 }
 
 void LightField::RefreshLamps() {
+    NoteChangedLamps();
+    int waiting = 0;
+    for (const Cells& stale : staleLight) waiting += stale.Count();
+    auto due = static_cast<int>(relighting.Due(waiting));
+    for (Cells& stale : staleLight) {
+        if (due <= 0 || stale.IsEmpty()) continue;
+        due -= stale.Count();
+        Relight(std::exchange(stale, {}));
+    }
+}
+
+void LightField::NoteChangedLamps() {
     const std::vector<Lamp> before = std::exchange(lamps, LiveLamps());
     // Lamps keep their order, so whatever the two lists do not share in that order has changed.
-    Cells stale;
     auto unmatched = lamps.begin();
     for (const Lamp& old : before) {
         const Lamp* now = unmatched != lamps.end() && unmatched->source == old.source ? &*unmatched++ : nullptr;
         if (now && *now == old) continue;
-        stale.Include(Cells::Around(old));
-        if (now) stale.Include(Cells::Around(*now));
+        NoteChangedLamp(old);
+        if (now) NoteChangedLamp(*now);
     }
-    for (const Lamp& lamp : std::span(unmatched, lamps.end())) stale.Include(Cells::Around(lamp));
-    if (stale = stale.Within(Inner); !stale.IsEmpty()) Relight(stale);
+    for (const Lamp& lamp : std::span(unmatched, lamps.end())) NoteChangedLamp(lamp);
+}
+
+void LightField::NoteChangedLamp(const Lamp& lamp) {
+    const Cells lit = Cells::Around(lamp).Within(Inner);
+    for (int block = 0; block < BlocksAcross * BlocksAlong; ++block) {
+        const Int3 low = Int3(block % BlocksAcross, 0, block / BlocksAcross) * BlockSize;
+        const Cells part = lit.Within({low, low + Int3(BlockSize, Size.y, BlockSize)});
+        if (!part.IsEmpty()) staleLight[block].Include(part);
+    }
 }
 
 void LightField::Relight(Cells cells) {

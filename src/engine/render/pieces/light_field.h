@@ -5,6 +5,7 @@
 
 #include "engine/render/gl/texture.h"
 #include "engine/render/pieces/geometry.h"
+#include "engine/render/pieces/instalments.h"
 
 namespace hamletry {
 
@@ -33,7 +34,7 @@ public:
 
     /// Brings the texture up to date with the surfaces added and removed.
     void RefreshCreases();
-    /// Brings the texture up to date with the live point lights.
+    /// Brings the texture up to date with the live point lights; over several pictures when very many have changed.
     void RefreshLamps();
 
     const gl::Texture& Texels() const { return texture; }
@@ -55,7 +56,7 @@ private:
         void Include(Cells other) { *this = {glm::min(low, other.low), glm::max(high, other.high)}; }
         Cells Within(Cells other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
         Cells Grown(int margin) const { return {low - margin, high + margin}; }
-        int Count() const { return (high.x - low.x) * (high.y - low.y) * (high.z - low.z); }
+        int Count() const { return IsEmpty() ? 0 : (high.x - low.x) * (high.y - low.y) * (high.z - low.z); }
         int IndexOf(Int3 cell) const;
         template <class Visit>
         void ForEach(Visit visit) const;
@@ -66,12 +67,16 @@ private:
     static void Sprinkle(Vec3 a, Vec3 b, Vec3 c, Footprint& footprint);
     void Apply(Deposit deposit);
     void Blur(Cells cells);
+    void NoteChangedLamps();
+    void NoteChangedLamp(const Lamp& lamp);
     void Relight(Cells cells);
     void Upload(Cells cells) const;
 
     std::vector<std::int32_t> areas;
     std::vector<glm::u8vec4> texels;
-    std::vector<Cells> staleBlocks;  ///< The changed cells of each block, so that edits far apart stay small.
+    /// The changed cells of each block, so that edits far apart stay small.
+    std::vector<Cells> staleCreases, staleLight;
+    Instalments relighting{20'000};
     std::vector<Lamp> lamps;
     gl::Texture texture;
 };

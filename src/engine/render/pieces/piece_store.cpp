@@ -27,6 +27,8 @@ bool HasTravelled(const Mat4& from, const Mat4& to) {
     return sameSize && (differs(0) || differs(2) || differs(3));
 }
 
+bool IsLit(const MeshRenderer& renderer) { return std::ranges::any_of(renderer.GetMaterials(), &Material::emission); }
+
 Batch::Key KeyOf(const Material& material, const Object& object) {
     Style style = Style::Of(material, object.layer);
     if (style.pass != Style::Pass::Opaque) return {std::move(style)};
@@ -36,6 +38,17 @@ Batch::Key KeyOf(const Material& material, const Object& object) {
 
 Batch::Key KeyOf(const MeshRenderer& renderer, std::size_t part) {
     return KeyOf(renderer.GetMaterials()[part], renderer.Owner());
+}
+
+/// Hands over the key and the triangles of each part that has any.
+void ForEachBakedPart(const MeshRenderer& renderer, const auto& visit) {
+    // Reading its place also lets the object announce its next move.
+    const Mat4& matrix = renderer.Owner().LocalToWorld();
+    for (std::size_t part = 0; part < PartCount(renderer); ++part) {
+        Geometry geometry;
+        Bake(renderer, part, matrix, geometry);
+        if (!geometry.indices.empty()) visit(KeyOf(renderer, part), geometry);
+    }
 }
 
 /// The triangles of a piece that look the same way and are of the same grain.
@@ -101,6 +114,12 @@ void PieceStore::OnChanged(const MeshRenderer& renderer) {
     const auto found = pieces.find(&renderer);
     if (found == pieces.end()) return;
     Piece& piece = found->second;
+    const bool lit = IsLit(renderer), switched = std::exchange(piece.lit, lit) != lit;
+    if (switched && !piece.placeAmongMoving) {
+        // Its shape is the same, so its shadow and its creases can stay.
+        if (!piece.placeAmongSwitched) piece.placeAmongSwitched = switchedPieces.insert(switchedPieces.end(), &piece);
+        return;
+    }
     if (!piece.placeAmongMoving) {
         Unmerge(piece);
         piece.placeAmongMoving = movingPieces.insert(movingPieces.end(), &piece);
@@ -120,6 +139,7 @@ void PieceStore::Update() {
         field.RefreshCreases();
         creasesStaleSince.reset();
     }
+    RepaintSwitched();
     field.RefreshLamps();
     GatherMoving();
     std::erase_if(still, [](const auto& entry) { return entry.second.IsEmpty(); });
@@ -141,33 +161,43 @@ bool PieceStore::MergeSettled() {
     return merged > 0;
 }
 
-void PieceStore::Merge(Piece& piece) {
-    // Reading its place also lets the object announce its next move.
-    const Mat4& matrix = piece.renderer->Owner().LocalToWorld();
-    for (std::size_t part = 0; part < PartCount(*piece.renderer); ++part) {
-        Geometry geometry;
-        Bake(*piece.renderer, part, matrix, geometry);
-        if (!geometry.indices.empty()) MergePart(piece, KeyOf(*piece.renderer, part), geometry);
+void PieceStore::RepaintSwitched() {
+    for (std::size_t due = repainting.Due(switchedPieces.size()); due > 0; --due) {
+        Piece& piece = *switchedPieces.front();
+        RemoveSpans(piece);
+        ForEachBakedPart(*piece.renderer, [&](const Batch::Key& key, const Geometry& geometry) { AddSpans(piece, key, geometry); });
     }
-    if (!piece.casterBounds) return;
-    NoteChangedCaster(*piece.casterBounds);
-    piece.lastRest = matrix;
 }
 
-void PieceStore::MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry) {
+void PieceStore::Merge(Piece& piece) {
+    piece.lit = IsLit(*piece.renderer);
+    ForEachBakedPart(*piece.renderer, [&](const Batch::Key& key, const Geometry& geometry) {
+        AddSpans(piece, key, geometry);
+        if (!key.style.castsShadows) return;
+        if (key.style.pass == Style::Pass::Opaque) field.Add(geometry, piece.footprint);
+        const Bounds bounds = geometry.CalculateBounds();
+        piece.casterBounds = Union(piece.casterBounds.value_or(bounds), bounds);
+    });
+    if (!piece.casterBounds) return;
+    NoteChangedCaster(*piece.casterBounds);
+    piece.lastRest = piece.renderer->Owner().LocalToWorld();
+}
+
+void PieceStore::AddSpans(Piece& piece, const Batch::Key& key, const Geometry& geometry) {
     const auto add = [&](Batch& batch, const Geometry& part) { piece.spans.emplace_back(&batch, batch.Add(part)); };
     if (key.style.pass > Style::Pass::Scenery) return add(BatchFor(still, key), geometry);
     // What casts no shadow is neither mirrored nor plentiful enough to be worth more calls.
     for (const Group& group : SortIntoGroups(geometry, key.style.castsShadows))
         add(BatchFor(still, {key.style, key.region, group.facing, group.grain}), group.geometry);
-    if (!key.style.castsShadows) return;
-    if (key.style.pass == Style::Pass::Opaque) field.Add(geometry, piece.footprint);
-    const Bounds bounds = geometry.CalculateBounds();
-    piece.casterBounds = Union(piece.casterBounds.value_or(bounds), bounds);
+}
+
+void PieceStore::RemoveSpans(Piece& piece) {
+    for (const auto& [batch, span] : std::exchange(piece.spans, {})) batch->Remove(span);
+    if (piece.placeAmongSwitched) switchedPieces.erase(*std::exchange(piece.placeAmongSwitched, std::nullopt));
 }
 
 void PieceStore::Unmerge(Piece& piece) {
-    for (const auto& [batch, span] : std::exchange(piece.spans, {})) batch->Remove(span);
+    RemoveSpans(piece);
     if (!piece.casterBounds) return;
     NoteChangedCaster(*std::exchange(piece.casterBounds, std::nullopt));
     field.Remove(std::exchange(piece.footprint, {}));

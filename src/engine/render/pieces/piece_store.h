@@ -7,6 +7,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/pieces/batch.h"
+#include "engine/render/pieces/instalments.h"
 #include "engine/render/pieces/light_field.h"
 
 namespace hamletry {
@@ -34,7 +35,8 @@ private:
         double changedAt;
         std::optional<Mat4> lastRest;  ///< Where it was when it was last merged.
         bool restless = false;         ///< It has come to rest in more than one place.
-        std::optional<std::list<Piece*>::iterator> placeAmongMoving;
+        bool lit = false;              ///< Whether it gave off light when it last changed.
+        std::optional<std::list<Piece*>::iterator> placeAmongMoving, placeAmongSwitched;
         std::vector<std::pair<Batch*, Batch::Handle>> spans;
         LightField::Footprint footprint;
         std::optional<Bounds> casterBounds;
@@ -46,14 +48,18 @@ private:
     void OnHidden(const MeshRenderer& renderer) override;
 
     bool MergeSettled();
+    void RepaintSwitched();
     void Merge(Piece& piece);
-    void MergePart(Piece& piece, const Batch::Key& key, const Geometry& geometry);
+    void AddSpans(Piece& piece, const Batch::Key& key, const Geometry& geometry);
+    void RemoveSpans(Piece& piece);
     void Unmerge(Piece& piece);
     void GatherMoving();
     void NoteChangedCaster(const Bounds& bounds);
 
     std::unordered_map<const MeshRenderer*, Piece> pieces;
     std::list<Piece*> movingPieces;
+    std::list<Piece*> switchedPieces;  ///< Merged, but with the colours from before their light went on or off.
+    Instalments repainting{16};
     Batches still, moving;
     std::map<Batch::Key, Geometry> gathered;  ///< Kept from picture to picture for its memory.
     std::vector<Batch*> stillList, movingList;
