@@ -40,7 +40,6 @@ void MeasurePicture(Player& player) {
     Table::Row("triangles", picture.triangles, "", 500'000);
     Table::Row("a picture at 1280 x 720", WaitFor([&] { DrawPicture(player); }), "ms");
     const Times dayAndNight = QuickestOf(3, [&] { return FramesOf(player, "night\nwait 0.5\nday\nwait 0.5"); });
-if (getenv("V")) for (double t : dayAndNight.each) fmt::print("{:.1f} ", t); //DEBUG
     Table::Row("worst frame of nightfall and daybreak", dayAndNight.Worst(), "ms", 16);
 }
 

@@ -40,7 +40,7 @@ constexpr Edit Edits[] = {
     {"random2", "click 14 0 23 up", "rightclick 14 1 23 right"},
     {"door", "click 13 1 23 right", "rightclick 13 1 23 right"},
     {"window", "click 13 2 23 right", "rightclick 13 2 23 right"},
-    {"road", "click 14 0 22 up", "rightclick 14 0 22 up"},
+    {"road", "click 14 0 24 up", "rightclick 14 0 24 up"},
     {"forest", "click 14 0 24 up", "rightclick 14 0 24 up"},
     {"stairs", "click 15 1 25 back", "rightclick 15 1 25 back"},
     {"ladder", "click 12 1 25 right", "rightclick 12 1 25 right"},
@@ -48,6 +48,8 @@ constexpr Edit Edits[] = {
     {"bridge", "click 12 1 25 up\nmarker bridge right", "click 12 1 25 up\nmarker bridge right right"},
     {"prop lamp", "click 14 0 23 up", "rightclick 14 0 23 up"},
 };
+/// Not the same edit in both towns: whether a road becomes a private one depends on all streets within 50 slots.
+constexpr Edit JoiningStreet{"road", "click 14 0 22 up", "rightclick 14 0 22 up"};
 
 /// The quickest of each frame of an edit and of its undoing, with the 1.5 s that follow each.
 Times FramesOfEdit(Player& player, const Edit& edit, int repeats) {
@@ -69,17 +71,17 @@ double WorstFrameOfEdits(Player& player) {
     return worst.Worst();
 }
 
-/// What each of the `Edits` adds to its busiest frame. The people go home first: their frames differ from each other by
-/// more than a small edit costs.
+double AddedToBusiestFrame(Player& player, const Edit& edit) {
+    const Times frames = FramesOfEdit(player, edit, 5);
+    return frames.Worst() - frames.Median();
+}
+
+/// The people go home first: their frames differ from each other by more than a small edit costs.
 std::vector<double> AddedByEdits(Player& player) {
     AIManager::Instance->CanSpawnCharacters(false);
     player.Wait(125);  // Until the renderer takes their doors for still pieces.
     std::vector<double> added;
-    for (const Edit& edit : Edits) {
-        const Times frames = FramesOfEdit(player, edit, 4);
-        added.push_back(frames.Worst() - frames.Median());
-if (getenv("V")) fmt::print("{} +{:.2f} idle {:.2f} @{}\n", edit.tool, added.back(), frames.Median(), std::ranges::max_element(frames.each)-frames.each.begin()); //DEBUG
-    }
+    for (const Edit& edit : Edits) added.push_back(AddedToBusiestFrame(player, edit));
     return added;
 }
 
@@ -106,6 +108,7 @@ void MeasureYard() {
     const Edit& worst = Edits[std::ranges::max_element(ratios.each) - ratios.each.begin()];
     Table::Row("what an edit adds to a frame, city against village: typically", ratios.Median(), "x", 3);
     Table::Row(fmt::format("at worst ({})", worst.tool), ratios.Worst(), "x", 3);
+    Table::Row("what a road adds that joins the city's streets", AddedToBusiestFrame(player, JoiningStreet), "ms");
 }
 
 /// The same seed plays the same frames.
@@ -123,10 +126,7 @@ Times RandomEditsInCity() {
 }  // namespace
 
 void MeasureEdits() {
-if (!getenv("R")) { //DEBUG
     MeasureYard();
-} //DEBUG
-if (getenv("Q")) return; //DEBUG
     Table::Row("worst frame of 200 random edits all over the city", QuickestOf(2, RandomEditsInCity).Worst(), "ms", 16);
 }
 

@@ -64,7 +64,6 @@ Times FramesOf(Player& player, const std::function<void()>& play) {
         if (player.HasDrawn()) player.GetPhotographer().renderer.Prepare();
         const double now = ProcessorMs();
         frames.each.push_back(now - std::exchange(start, now));
-static double lastWall; if (getenv("S") && frames.each.back() > 7) fmt::print("SLOW {} {:.1f} {:.6f} {:.6f}\n", frames.each.size(), frames.each.back(), lastWall/1000, WallMs()/1000); lastWall = WallMs(); //DEBUG
     });
     play();
     return frames;

@@ -4,7 +4,6 @@
 #include "placement/links/bridge_placement_system.h"
 
 namespace hamletry {
-
 namespace {
 
 /// Searching the whole scene would take longer than the click in a large town.
@@ -17,6 +16,11 @@ const BridgePlacementSystem* FindBridgeTool() {
 
 }  // namespace
 
+bool MarkersAreOnOffer() {
+    const auto* bridges = FindBridgeTool();
+    return bridges && bridges->highlightedCoords != NoCell;
+}
+
 void ClickMarker(Player& player, Words& words) {
     const bool mini = words.OneOf<bool>({{"bridge", false}, {"mini", true}});
     const Int3 direction = words.Direction();
@@ -24,7 +28,7 @@ void ClickMarker(Player& player, Words& words) {
         words.AtEnd() ? Player::Button::Left : words.OneOf<Player::Button>({{"right", Player::Button::Right}});
     const auto* bridges = FindBridgeTool();
     if (direction.y != 0) throw std::invalid_argument("markers point sideways");
-    if (!bridges || bridges->highlightedCoords == NoCell) throw std::invalid_argument("no tile is selected");
+    if (!MarkersAreOnOffer()) throw std::invalid_argument("no tile is selected");
 
     const int index = LevelEditorComponent::yAngleFromDirection.at(direction) / 90;
     const Object& marker = (mini ? bridges->miniBridgeClickablePoints : bridges->bridgeClickablePoints)[index]->Owner();

@@ -5,6 +5,8 @@
 
 namespace hamletry {
 
+/// Whether the bridge tool has a tile selected.
+bool MarkersAreOnOffer();
 /// `marker bridge|mini DIR [right]`: clicks a marker of the bridge tool's selected tile, if it is on offer.
 void ClickMarker(Player& player, Words& words);
 

@@ -1,8 +1,7 @@
 #include "player/random_builder.h"
 
 #include "content/props/prop_catalogue.h"
-#include "engine/scene/scene.h"
-#include "placement/links/bridge_placement_system.h"
+#include "player/markers.h"
 #include "player/scenario.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/tile_placement_system.h"
@@ -49,8 +48,7 @@ void RandomBuilder::Edit() {
     const Player::Spot spot = RandomSpot(dice.Chance(use.onSides));
     player.Click(spot, removing ? Player::Button::Right : Player::Button::Left);
 
-    const auto* bridges = Scene::Root().GetInChildren<BridgePlacementSystem>();
-    if (use.tool != "bridge" || !bridges || bridges->highlightedCoords == NoCell) return;
+    if (use.tool != "bridge" || !MarkersAreOnOffer()) return;
     const char* const kinds[] = {"bridge", "bridge", "mini"};
     const char* const directions[] = {"forward", "back", "right", "left"};
     const char* kind = dice.Pick(kinds);

@@ -75,6 +75,8 @@ public:
 
         gl::tally = {};
         screen.Resize(Screen::size);
+        // Also behind a loading screen, or the whole town would be merged in one long stall after it.
+        pieces.Update();
         if (Engine::hurry)
             Clear(screen, SceneLighting::sky.color);
         else
@@ -95,7 +97,6 @@ private:
 
     void DrawWorld(gl::Target& screen) {
         scene.Resize(glm::round(Vec2(Screen::size) * std::clamp(QualitySettings::renderScale, 0.25f, 2.f)));
-        pieces.Update();
         const bool glows = DrawScene(Illuminate());
         if (QualitySettings::postProcessing)
             finishing.Polish(scene, screen, glows);

@@ -18,6 +18,7 @@ public:
           window((2 * reach + 1) * (2 * reach + 1), Unseen) {}
 
     void Run() {
+        survey.nodes.reserve(16 * reach);
         Seen(start) = Add(start, 0);
         for (int index = 0; index < std::ssize(survey.nodes); ++index) {
             const bool besideEndPoint = Link(index);

@@ -24,16 +24,21 @@ bool Batch::Key::operator<(const Key& other) const {
 }
 
 Batch::Handle Batch::Add(const Geometry& geometry) {
-    const auto count = [](const auto& items) { return static_cast<std::uint32_t>(items.size()); };
-    const Span span{count(merged.vertices), count(geometry.vertices), count(merged.indices), count(geometry.indices),
-                    geometry.Glows()};
+    const auto firstVertex = static_cast<std::uint32_t>(merged.vertices.size());
     merged.vertices.insert(merged.vertices.end(), geometry.vertices.begin(), geometry.vertices.end());
-    for (const std::uint32_t index : geometry.indices) merged.indices.push_back(index + span.firstVertex);
+    for (const std::uint32_t index : geometry.indices) merged.indices.push_back(index + firstVertex);
+    return Register(geometry);
+}
+
+Batch::Handle Batch::Register(const Geometry& added) {
+    const auto count = [](const auto& items) { return static_cast<std::uint32_t>(items.size()); };
+    const Span span{count(merged.vertices) - count(added.vertices), count(added.vertices),
+                    count(merged.indices) - count(added.indices), count(added.indices), added.Glows()};
     vertexBuffer.MarkStale(span.firstVertex * VertexSize, merged.vertices.size() * VertexSize);
     indexBuffer.MarkStale(span.firstIndex * IndexSize, merged.indices.size() * IndexSize);
 
-    const Bounds added = geometry.CalculateBounds();
-    bounds = IsEmpty() ? added : Union(bounds, added);
+    const Bounds around = added.CalculateBounds();
+    bounds = IsEmpty() ? around : Union(bounds, around);
     glowingSpans += span.glows;
     return spans.insert(spans.end(), span);
 }
@@ -48,11 +53,12 @@ void Batch::Remove(Handle span) {
     if (removedIndices * 4 > merged.indices.size()) Compact();
 }
 
-void Batch::Replace(const Geometry& geometry) {
+void Batch::Replace(Geometry& geometry) {
     spans.clear();
     glowingSpans = 0;
     Compact();
-    Add(geometry);
+    std::swap(merged, geometry);
+    Register(merged);
 }
 
 void Batch::Compact() {

@@ -36,8 +36,8 @@ public:
 
     Handle Add(const Geometry& geometry);
     void Remove(Handle span);
-    /// Makes these triangles its only ones.
-    void Replace(const Geometry& geometry);
+    /// Makes these triangles its only ones, and leaves `geometry` empty, with room for as many as it had before.
+    void Replace(Geometry& geometry);
 
     bool IsEmpty() const { return spans.empty(); }
     bool Glows() const { return glowingSpans > 0; }
@@ -56,6 +56,8 @@ private:
         void Upload(GLenum target, const void* data, std::size_t size);
     };
 
+    /// Takes note of the triangles at the end of `merged`.
+    Handle Register(const Geometry& added);
     void Compact();
     void CreateBuffers();
 

@@ -121,11 +121,6 @@ bool Geometry::Glows() const {
     return std::ranges::any_of(vertices, [](const BakedVertex& vertex) { return vertex.normal.w > 0; });
 }
 
-void Geometry::Clear() {
-    vertices.clear();
-    indices.clear();
-}
-
 Style Style::Of(const Material& material, int layer) {
     const Pass pass = PassOf(material, layer);
     const bool patterned = !material.texture && pass != Pass::Water && pass != Pass::Glass;

@@ -27,7 +27,6 @@ struct Geometry {
     /// There must be a vertex.
     Bounds CalculateBounds() const;
     bool Glows() const;
-    void Clear();
 };
 
 /// What triangles must share to be drawn in one call.

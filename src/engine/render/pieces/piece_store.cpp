@@ -213,7 +213,6 @@ void PieceStore::NoteChangedCaster(const Bounds& bounds) {
 }
 
 void PieceStore::GatherMoving() {
-    for (auto& [key, geometry] : gathered) geometry.Clear();
     for (const Piece* piece : movingPieces) {
         const MeshRenderer& renderer = *piece->renderer;
         for (std::size_t part = 0; part < PartCount(renderer); ++part) {
@@ -229,7 +228,7 @@ void PieceStore::GatherMoving() {
     }
     std::erase_if(gathered, [](const auto& entry) { return entry.second.indices.empty(); });
     std::erase_if(moving, [this](const auto& entry) { return !gathered.contains(entry.first); });
-    for (const auto& [key, geometry] : gathered) BatchFor(moving, key).Replace(geometry);
+    for (auto& [key, geometry] : gathered) BatchFor(moving, key).Replace(geometry);
 }
 
 }  // namespace hamletry

@@ -53,7 +53,7 @@ Geometry LineQuads(const Camera& camera) {
     return geometry;
 }
 
-void Show(Batch& batch, const Geometry& geometry, std::vector<Batch*>& batches) {
+void Show(Batch& batch, Geometry geometry, std::vector<Batch*>& batches) {
     if (geometry.indices.empty()) return;
     batch.Replace(geometry);
     batches.push_back(&batch);
