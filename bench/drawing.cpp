@@ -25,7 +25,8 @@ void MeasureDrawing() {
     OpenVillage(player);
     AddRenderer(player);
     DrawPicture(player);
-    Table::Row("the village at 1280 x 720, a frame and its picture: by day", Pictures(player, "wait 1").Median(), "ms", 33);
+    Table::Row("the village at 1280 x 720, a frame and its picture: by day", Pictures(player, "wait 1").Median(), "ms",
+               33);
     Table::Row("while a house is built", Pictures(player, "tool large1\nfill 19 1 14 19 1 14\nwait 1").Mean(), "ms");
     Table::Row("by night", Pictures(player, "night\nwait 1").Median(), "ms", 33);
 }

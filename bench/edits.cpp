@@ -33,7 +33,7 @@ struct Edit {
 constexpr Edit Edits[] = {
     {"stone", "click 14 0 24 up", "rightclick 14 1 24 up"},
     {"stone", "rightclick 14 0 22 up", "click 14 -1 22 up"},
-    {"stone", "click 0 -1 24 up", "rightclick 0 0 24 up"},  // The water and the tank grow.
+    {"stone", "click 0 -1 24 up", "rightclick 0 0 24 up"},      // The water and the tank grow.
     {"large1", "click 12 2 22 up", "rightclick 12 3 22 left"},  // Over a door, whose person is replaced.
     {"large2", "click 13 2 23 right", "rightclick 14 2 23 right"},
     {"random1", "click 14 0 23 up", "rightclick 14 1 23 right"},
@@ -58,7 +58,8 @@ Times FramesOfEdit(Player& player, const Edit& edit, int repeats) {
         Times frames;
         for (const char* lines : {edit.make, edit.undo}) {
             const std::size_t before = CountBuiltThings();
-            std::ranges::copy(FramesOf(player, fmt::format("{}\nwait 1.5", lines)).each, std::back_inserter(frames.each));
+            std::ranges::copy(FramesOf(player, fmt::format("{}\nwait 1.5", lines)).each,
+                              std::back_inserter(frames.each));
             Require(CountBuiltThings() != before, fmt::format("\"{}\" with {} changes the town", lines, edit.tool));
         }
         return frames;

@@ -1,8 +1,9 @@
+#include "engine/engine.h"
+
 #include "characters/navigation/pathfinding_system.h"
 #include "content/kit/kit.h"
 #include "content/navigation/nav_kit.h"
 #include "content/sound/sounds.h"
-#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scene.h"
@@ -73,7 +74,8 @@ void MeasureEngine() {
     MeasureStillPieces();
     Table::Row("adding a piece to 30,000, against adding it to 1,000",
                CostOfAddingPiece(30'000) / CostOfAddingPiece(1'000), "x", 2);
-    Table::Row("a short path search on a floor 16 times as large", CostOfShortSearch(96) / CostOfShortSearch(24), "x", 2);
+    Table::Row("a short path search on a floor 16 times as large", CostOfShortSearch(96) / CostOfShortSearch(24), "x",
+               2);
     Table::Row("synthesising a second of music", CostOfOneSecondOfMusic(), "ms");
 }
 

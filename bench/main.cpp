@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 #include "groups.h"
 #include "support/table.h"

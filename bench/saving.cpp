@@ -36,23 +36,26 @@ void MeasureSaving() {
     Table::Row("loading it", TimeToLoad(player, [&] { player.Load("town"); }), "s", 5);
     Table::Row("peak memory without drawing", PeakMemory(), "MB", 400);
     DrawPicture(player);
-    Table::Row("loading it with pictures, as in the window", TimeToLoad(player, [&] { LoadWithPictures(player, "town"); }), "s", 5);
+    Table::Row("loading it with pictures, as in the window",
+               TimeToLoad(player, [&] { LoadWithPictures(player, "town"); }), "s", 5);
 }
 
 void MeasureFullGrid() {
     Player player;
     player.OpenNewTown();
     player.RestPointer();
-    PlayScenario(player, "tool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
-                         "tool large2\nfill 0 10 0 31 14 31\nwait 3");
+    PlayScenario(player,
+                 "tool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
+                 "tool large2\nfill 0 10 0 31 14 31\nwait 3");
     Table::Row("tiles", TilePlacementSystem::TileCount(), "");
     Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms");
     Table::Row("loading", TimeToLoad(player, [&] { player.Load("town"); }), "s");
     Table::Row("peak memory without drawing", PeakMemory(), "MB");
     AddRenderer(player);
     Table::Row("a frame before drawing", FramesOf(player, "hover 16 14 16 up\nwait 3").Mean(), "ms", 2);
-    const Times edits = FramesOf(player, "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"
-                                         "rightclick 0 7 16 left\nwait 1.5\nclick 1 7 16 left\nwait 1.5");
+    const Times edits = FramesOf(player,
+                                 "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"
+                                 "rightclick 0 7 16 left\nwait 1.5\nclick 1 7 16 left\nwait 1.5");
     Table::Row("worst frame of an edit", edits.Worst(), "ms");
 }
 

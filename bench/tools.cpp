@@ -24,14 +24,18 @@ double CostOfBakingTables() {
     double cost = 0;
     for (const CornerStyle* style : {&QuayStyle(), &TimberStyle(), &BrickStyle()})
         cost += MeanCost(1, [style] { BakeCornerTable(*style); });
-    for (const auto* system : Scene::Root().GetAllInChildren<Grid3By3SlotBase>()) cost += CostOfBakingAgain(system->lookupTable);
-    for (const auto* system : Scene::Root().GetAllInChildren<VoxelGridBlockBase>()) cost += CostOfBakingAgain(system->lookupTable);
+    for (const auto* system : Scene::Root().GetAllInChildren<Grid3By3SlotBase>())
+        cost += CostOfBakingAgain(system->lookupTable);
+    for (const auto* system : Scene::Root().GetAllInChildren<VoxelGridBlockBase>())
+        cost += CostOfBakingAgain(system->lookupTable);
     const auto& roads = *Scene::Root().GetInChildren<RoadPlacementSystem>();
-    for (const auto& table : {roads.plazaRoadLookup, roads.privateRoadLookup, roads.ruralRoadLookup}) cost += CostOfBakingAgain(table);
+    for (const auto& table : {roads.plazaRoadLookup, roads.privateRoadLookup, roads.ruralRoadLookup})
+        cost += CostOfBakingAgain(table);
     return cost;
 }
 
-/// Placing and removing by turns among 2,000 tiles. A random building waits for some frames, so only the busiest counts.
+/// Placing and removing by turns among 2,000 tiles. A random building waits for some frames, so only the busiest
+/// counts.
 double CostOfDearestTileOperation() {
     Player player;
     PlayScenario(player,
@@ -42,7 +46,8 @@ double CostOfDearestTileOperation() {
         PlayScenario(player, fmt::format("tool {}", tool));
         Times operations;
         for (int turn = 0; turn < 40; ++turn)
-            operations.each.push_back(FramesOf(player, turn % 2 ? "clear 10 1 22 10 1 22" : "fill 10 1 22 10 1 22").Worst());
+            operations.each.push_back(
+                FramesOf(player, turn % 2 ? "clear 10 1 22 10 1 22" : "fill 10 1 22 10 1 22").Worst());
         byKind.each.push_back(operations.Mean());
     }
     return byKind.Worst();
@@ -50,7 +55,9 @@ double CostOfDearestTileOperation() {
 
 double WorstFrameOnWideTop(const char* access) {
     Player player;
-    PlayScenario(player, fmt::format("new\nfill 4 0 4 17 0 17\ntool large1\nfill 5 1 5 16 1 16\n{}\ntool large1\nwait 2", access));
+    PlayScenario(
+        player,
+        fmt::format("new\nfill 4 0 4 17 0 17\ntool large1\nfill 5 1 5 16 1 16\n{}\ntool large1\nwait 2", access));
     std::string edits;
     for (const char* voxel : {"10 1 10", "16 1 16", "5 1 10"})
         edits += fmt::format("clear {0} {0}\nwait 1.5\nfill {0} {0}\nwait 1.5\n", voxel);

@@ -1,10 +1,10 @@
 #include "support/timing.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <ctime>
 #include <numeric>
+
+#include <sys/resource.h>
 
 #include "player/photographer.h"
 #include "player/player.h"
@@ -48,7 +48,8 @@ double Times::Worst() const { return std::ranges::max(each); }
 
 void Times::KeepQuicker(const Times& other) {
     if (each.empty()) each = other.each;
-    for (std::size_t i = 0; i < std::min(each.size(), other.each.size()); ++i) each[i] = std::min(each[i], other.each[i]);
+    for (std::size_t i = 0; i < std::min(each.size(), other.each.size()); ++i)
+        each[i] = std::min(each[i], other.each[i]);
 }
 
 Times QuickestOf(int times, const std::function<Times()>& play) {

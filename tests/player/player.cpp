@@ -45,9 +45,7 @@ Player::Player(std::optional<std::filesystem::path> dataFolder) {
     RegisterScenes();
 }
 
-Player::~Player() {
-    Scene::Close();
-}
+Player::~Player() { Scene::Close(); }
 
 void Player::OpenMainMenu() {
     Scene::Load(0);

@@ -15,7 +15,9 @@ void RuntimeNavmeshGenerator::OnEnable() {
     Listen(DecoratableWall::OnDecorationClickedEvent, &RuntimeNavmeshGenerator::UpdateNavMesh);
 }
 
-void RuntimeNavmeshGenerator::UpdateNavMesh() { Invoke(0.5f, [this] { BuildNavMesh(); }); }
+void RuntimeNavmeshGenerator::UpdateNavMesh() {
+    Invoke(0.5f, [this] { BuildNavMesh(); });
+}
 
 void RuntimeNavmeshGenerator::BuildNavMesh() {
     const Bounds tiles = TilePlacementSystem::TileBounds();

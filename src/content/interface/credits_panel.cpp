@@ -22,7 +22,7 @@ CreditsSO Credits() {
              {"Boost, gettext", Tr("Languages and containers")},
              {"JSON for Modern C++", Tr("Saved towns")},
              {"fmt, stb, Assimp", Tr("Text, images and export")},
-             {"GoogleTest, Google Benchmark", Tr("Testing")},
+             {"GoogleTest", Tr("Testing")},
              {"Comfortaa", Tr("Typeface")},
              {"Material Icons", Tr("Icons")}}};
 }

@@ -14,7 +14,9 @@ float LatticeHash(int x, int y, int seed) {
 float SeamlessNoise(Vec2 at, Int2 count, int seed) {
     const Vec2 scaled = glm::fract(at) * Vec2(count), cell = glm::floor(scaled);
     const Vec2 blend = glm::smoothstep(0.f, 1.f, scaled - cell);
-    const auto wrapped = [count](Int2 index) { return Int2(index.x == count.x ? 0 : index.x, index.y == count.y ? 0 : index.y); };
+    const auto wrapped = [count](Int2 index) {
+        return Int2(index.x == count.x ? 0 : index.x, index.y == count.y ? 0 : index.y);
+    };
     const Int2 low = wrapped(Int2(cell)), high = wrapped(low + 1);
     return glm::mix(glm::mix(LatticeHash(low.x, low.y, seed), LatticeHash(high.x, low.y, seed), blend.x),
                     glm::mix(LatticeHash(low.x, high.y, seed), LatticeHash(high.x, high.y, seed), blend.x), blend.y);
@@ -30,7 +32,8 @@ ImagePtr PaintImage(Int2 size, std::function<Color(Vec2)> colorAt) {
                 for (int x = 0; x < size.x; ++x) image.Set(x, y, colorAt((Vec2(x, y) + 0.5f) / Vec2(size)));
         };
         std::vector<std::future<void>> painters;
-        for (int first = 0; first < Painters; ++first) painters.push_back(std::async(std::launch::async, paintRows, first));
+        for (int first = 0; first < Painters; ++first)
+            painters.push_back(std::async(std::launch::async, paintRows, first));
         for (auto& painter : painters) painter.get();
         return image;
     };

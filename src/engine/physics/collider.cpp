@@ -46,7 +46,8 @@ bool MayCross(const Bounds& bounds, Vec3 from, Vec3 to) {
     const float margin = 0.01f * glm::length(bounds.Size());
     btScalar fraction = 1;
     btVector3 normal;
-    return btRayAabb(ToBullet(from), ToBullet(to), ToBullet(bounds.min - margin), ToBullet(bounds.max + margin), fraction, normal);
+    return btRayAabb(ToBullet(from), ToBullet(to), ToBullet(bounds.min - margin), ToBullet(bounds.max + margin),
+                     fraction, normal);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr Int2 FirstSize{1280, 720};
 /// A slow picture is made up for in several steps, but a stall is not: it would turn a click into a long press.
 constexpr float LongestStep = 1.f / 45, LongestPicture = 0.15f;
-constexpr std::chrono::milliseconds ShortestPicture = 4ms, MinimizedPause = 50ms, HurryPerPicture = 80ms, SavePeriod = 2s;
+constexpr std::chrono::milliseconds ShortestPicture = 4ms, MinimizedPause = 50ms, HurryPerPicture = 80ms,
+                                    SavePeriod = 2s;
 
 void Loop(Window& window) {
     Renderer renderer;

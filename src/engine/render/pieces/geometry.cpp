@@ -26,7 +26,12 @@ std::array<Vec3, 2> PaintAxes(Vec3 normal) {
 class VertexBaker {
 public:
     VertexBaker(const Material& material, Color tint, const Mat4& matrix, bool mirrored)
-        : material(material), x(matrix[0]), y(matrix[1]), z(matrix[2]), origin(matrix[3]), color(material.baseColor * tint) {
+        : material(material),
+          x(matrix[0]),
+          y(matrix[1]),
+          z(matrix[2]),
+          origin(matrix[3]),
+          color(material.baseColor * tint) {
         normalMatrix = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrored ? -1.f : 1.f);
         const Color given = material.emissionColor;
         emission = material.emission ? std::max({given.r, given.g, given.b}) : 0;

@@ -21,7 +21,8 @@ public:
         if (settled) deadline = before + Period;
         // Game time starts again with each scene.
         const double share = now < before || now >= deadline ? 1 : (now - before) / (deadline - before);
-        const std::size_t due = std::min(std::max(static_cast<std::size_t>(std::ceil(waiting * share)), trifle), waiting);
+        const std::size_t due =
+            std::min(std::max(static_cast<std::size_t>(std::ceil(waiting * share)), trifle), waiting);
         settled = due == waiting;
         return due;
     }

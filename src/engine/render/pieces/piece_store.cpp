@@ -165,7 +165,8 @@ void PieceStore::RepaintSwitched() {
     for (std::size_t due = repainting.Due(switchedPieces.size()); due > 0; --due) {
         Piece& piece = *switchedPieces.front();
         RemoveSpans(piece);
-        ForEachBakedPart(*piece.renderer, [&](const Batch::Key& key, const Geometry& geometry) { AddSpans(piece, key, geometry); });
+        ForEachBakedPart(*piece.renderer,
+                         [&](const Batch::Key& key, const Geometry& geometry) { AddSpans(piece, key, geometry); });
     }
 }
 
