@@ -12,10 +12,9 @@ constexpr float RailLine = 0.46f;
 
 /// The parts below are modelled round the deck's upper face, at its forward edge.
 Model Bracket() {
-    const Paint paint = Palette::Timber.Shaded(1.25f);
-    return Slab({-0.06f, -0.28f, -0.42f}, {0.06f, -0.16f, 0.52f}, paint).Open(Axis::Up) +
-           Beam({0, -0.8f, 0.5f}, {0, -0.24f, -0.2f}, {0.09f, 0.1f}, paint) +
-           Slab({-0.08f, -0.92f, 0.4f}, {0.08f, -0.2f, 0.52f}, paint).Open(Axis::Up).Open(Axis::Forward);
+    // A shallow corbel, which clears the hoods and awnings of the storey below.
+    const Outline side{{-0.42f, -0.16f}, {-0.42f, -0.25f}, {0.05f, -0.29f}, {0.3f, -0.43f}, {0.52f, -0.43f}, {0.52f, -0.16f}};
+    return Extrusion(side, -0.08f, 0.08f, Palette::Timber.Shaded(1.25f)).Turned(-90).Open(Axis::Up);
 }
 
 Model Rail() {

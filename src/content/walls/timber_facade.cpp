@@ -40,8 +40,8 @@ Facade TimberFacade() {
     const Model strutted = Apron() + Brace({Bay, 2.f}, {0.6f, Beneath}).Paired();
     const Model forked = Apron() + Stud(0, RailHeight, Beneath) + Brace({0, 2.f}, {0.82f, Beneath}).Paired();
     const Model raked = Apron() + Brace({1.25f, RailHeight}, {0.45f, Beneath}).Paired();
-    const Outline lozenge{{0, 0}, {0.27f, 0.36f}, {0, 0.72f}, {-0.27f, 0.36f}};
-    const Model peephole = (Glazing(lozenge, {1, 1}, Framing) + Border(lozenge, 0.1f, Framing)).At({0, 1.45f, 0});
+    const Outline lozenge{{0, 0}, {0.22f, 0.27f}, {0, 0.54f}, {-0.22f, 0.27f}};
+    const Model peephole = (Glazing(lozenge, {1, 1}, Framing) + Border(lozenge, 0.1f, Framing)).At({0, 2.02f, 0});
     const Outline square = SquareOpening(1, 1.8f), arch = ArchOutline(1.5f, 2.05f);
     return {
         .walls = {strutted, forked, strutted + peephole, raked},
