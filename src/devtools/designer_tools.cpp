@@ -61,7 +61,9 @@ void BakeTables() {
 }
 
 void GroupModelFiles(const std::filesystem::path& folder) {
-    const auto groups = LookUpTable::GetFolderElements(folder);
+    LookUpTable table(std::vector<LookUpElement>{});
+    table.FolderPath = folder;
+    const auto groups = table.GetFolderElements(table.FolderPath);
     for (const auto& [key, files] : groups)
         for (const auto& file : files) Log::Info("{}: {}", key, file.string());
     Log::Info("Groups of model files in {}: {}", folder.string(), groups.size());

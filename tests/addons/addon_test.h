@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
 #include "world/grids/grid_3by3.h"
 
@@ -40,13 +41,6 @@ protected:
         return {3 * voxel + Int3(1, 0, -1), 3 * voxel + Int3(1, 1, -1), 3 * voxel + Int3(1, 2, -1)};
     }
 
-    static std::vector<Int3> SlotsHolding(SlotData kind) {
-        std::vector<Int3> slots;
-        Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData data) {
-            if (data == kind) slots.push_back(slot);
-        });
-        return slots;
-    }
     /// The slots in which the pieces of all systems of one class stand.
     template <class System>
     static std::vector<Int3> SlotsDrawnBy() {

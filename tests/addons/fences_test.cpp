@@ -11,7 +11,7 @@ class Fences : public AddonTest {
 protected:
     /// The slots over so many voxels of the first storey: '#' for a fence, 'G' for a gate.
     static Plan Railings(Int2 voxels) {
-        const auto& pieces = Scene::Root().GetInChildren<FenceAddonSystem>()->placedGraphicsDict;
+        const auto& pieces = The<FenceAddonSystem>().placedGraphicsDict;
         Plan plan(3 * voxels.y, std::string(3 * voxels.x, '.'));
         for (const Int3 slot : SlotsHolding(Fence)) {
             const Int3 at = slot - 3 * Origin;

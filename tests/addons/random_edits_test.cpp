@@ -31,14 +31,6 @@ protected:
         }
     }
 
-    static std::vector<Int3> VoxelsHolding(const BlockTypes& types) {
-        std::vector<Int3> voxels;
-        VoxelGrid3By3::GridDataArray.ForEach([&](Int3 voxel, BlockType type) {
-            if (AnyAccepts(types, type)) voxels.push_back(voxel);
-        });
-        return voxels;
-    }
-
     static std::vector<Int3> VoxelsUnderSinglePieces() {
         std::vector<Int3> voxels;
         for (const auto* system : Scene::Root().GetAllInChildren<RoofAddonSystem>())

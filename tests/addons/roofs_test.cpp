@@ -147,7 +147,7 @@ TEST_F(Roofs, KeepNothingOfTheirEarlierShape) {
 TEST_F(Roofs, ChangeTheGraphicsOfAPieceThatChangesKind) {
     Play("tool large1");
     Build({"###", "###"});
-    auto& creator = *Scene::Root().GetInChildren<DoubleRoofCreator>();
+    auto& creator = The<DoubleRoofCreator>();
     const Vec3 middle(6, 1, 5.5f);
     creator.all2VoxelCenterPoints.Remove(middle + Axis::Right);
     creator.doubleRoof2VoxelCenterPointsDict[middle]->Init(DoubleRoofCreator::RoofType::Mid_Piece, middle, creator);
@@ -209,7 +209,7 @@ TEST_F(Roofs, DrawTheirEavesInWhileAnotherTileTouchesThem) {
 }
 
 TEST_F(Roofs, SpringUpOnlyWhereNoneStood) {
-    const auto& roofs = *Scene::Root().GetInChildren<RoofAddonSystem>();
+    const auto& roofs = The<RoofAddonSystem>();
     const auto heightOver = [&](Int3 voxel) { return (*roofs.placedGraphicsDict.Find(voxel))->Owner().LocalScale().y; };
     Play("tool large1");
     Build({"#"});

@@ -1,6 +1,6 @@
 #include "player/people.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
-#include "world/grids/grid_3by3.h"
 
 namespace hamletry {
 namespace {
@@ -11,12 +11,9 @@ class Showpiece : public TownTest, public testing::WithParamInterface<std::strin
 TEST_P(Showpiece, IsBuiltWithEveryToolAndLivedIn) {
     PlayScenarioFile(player, "tests/scenarios/" + GetParam() + ".scenario");
     using enum SlotData;
-    for (const SlotData kind : {Door_Decoration, Window_Decoration, Road_Plaza, Road_Rural, LargeProp, Stairs, AnyLadder,
-                                Balcony, Bridge, SmallProps, Column, Fence}) {
-        bool found = false;
-        Grid3By3::GridDataArray.ForEach([&](Int3, SlotData data) { found |= Accepts(kind, data); });
-        EXPECT_TRUE(found) << "no slot of kind " << static_cast<int>(kind);
-    }
+    for (const SlotData kind : {Door_Decoration, Window_Decoration, Road_Plaza, Road_Rural, LargeProp, Stairs,
+                                AnyLadder, Balcony, Bridge, SmallProps, Column, Fence})
+        EXPECT_FALSE(SlotsHolding(kind).empty()) << "no slot holds " << NameOf(kind);
     EXPECT_GE(CharactersByKey().size(), 20u);
 }
 

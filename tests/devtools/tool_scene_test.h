@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "player/buttons.h"
 #include "support/hands.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
 
 namespace hamletry {
@@ -24,11 +25,6 @@ protected:
         Scene::Load(RegisterToolScenes(line.scene, line.workspace));
         Scene::ChangeIfAsked();
         player.Wait(0.2f);
-    }
-
-    template <class T>
-    static T& The() {
-        return *Ref<T>(Scene::Root().GetInChildren<T>());
     }
 
     void Drag(MouseButton button, Vec2 from, Vec2 to) {

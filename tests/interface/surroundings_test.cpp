@@ -5,16 +5,12 @@
 #include "interface/surroundings/container_generator.h"
 #include "interface/surroundings/simple_mesh_generator.h"
 #include "interface/surroundings/table_material_switcher.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
 
 namespace hamletry {
 namespace {
-
-template <class T>
-T& TheOnly() {
-    return *Ref<T>(Scene::Root().GetInChildren<T>());
-}
 
 Bounds MeshBounds(const Object& object) {
     Bounds all{Vec3(1e9), Vec3(-1e9)};
@@ -36,8 +32,8 @@ class Tank : public TownTest {
 protected:
     void Edit(const std::string& lines) { Play(lines + "\nwait 0.1"); }
 
-    SimpleMeshGenerator& water = TheOnly<SimpleMeshGenerator>();
-    Object& container = TheOnly<ContainerGenerator>().Owner();
+    SimpleMeshGenerator& water = The<SimpleMeshGenerator>();
+    Object& container = The<ContainerGenerator>().Owner();
 };
 
 TEST_F(Tank, EnclosesTheTownAsItGrowsAndShrinks) {
@@ -94,7 +90,7 @@ TEST_F(Tank, HasWholeFacesThatLookTheirWayEvenAtNoResolution) {
 }
 
 TEST_F(Tank, StandsOnATableThatKeepsItsChosenMaterial) {
-    auto& table = TheOnly<TableMaterialSwitcher>();
+    auto& table = The<TableMaterialSwitcher>();
     EXPECT_NEAR(MeshBounds(container).min.y, table.Owner().Position().y, 1e-4);
     for (const int index : {3, -1, 99}) table.SwitchMaterial(index);
     Edit("fill 2 0 2 2 0 2");

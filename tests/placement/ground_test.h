@@ -2,6 +2,7 @@
 
 #include "characters/navigation/pathfinding_system.h"
 #include "engine/scene/scene.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
 
 namespace hamletry {
@@ -17,6 +18,7 @@ protected:
     void ClickOnQuay(std::initializer_list<Int2> places, Player::Button button = Player::Button::Left) {
         for (const Int2 place : places) player.Click({{place.x, 0, place.y}}, button);
     }
+    void Erase(Int2 place) { ClickOnQuay({place}, Player::Button::Right); }
 
     /// One letter for each cell of a level, seen from above: the first row is the farthest forward.
     static Rows Map(Int3 from, Int2 size, const std::function<char(Int3)>& letterAt) {
@@ -27,11 +29,6 @@ protected:
     }
 
     static bool IsWalkable(Int3 slot) { return PathfindingSystem::Instance->IsUsable(slot); }
-
-    template <class System>
-    static System& Find() {
-        return *Ref<System>(Scene::Root().GetInChildren<System>());
-    }
 };
 
 }  // namespace hamletry

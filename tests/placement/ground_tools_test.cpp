@@ -4,7 +4,7 @@
 #include "placement/nature/natural_props_placement_system.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "placement/roads/road_placement_system.h"
-#include "world/tiles/tile_placement_system.h"
+#include "player/random_builder.h"
 
 namespace hamletry {
 namespace {
@@ -13,14 +13,7 @@ namespace {
 class GroundTools : public GroundTest, public testing::WithParamInterface<int> {
 protected:
     /// An open face of a tile on the quay.
-    Player::Spot AnySpot(bool side) {
-        for (;;) {
-            const Int3 voxel(random.Range(10, 18), random.Range(0, 3), random.Range(10, 15));
-            const Int3 face = side ? random.Pick(LevelEditorComponent::Neighbours) : Dir::Up;
-            if (TilePlacementSystem::TileExists(voxel) && !TilePlacementSystem::TileExists(voxel + face))
-                return {voxel, face, {random.Range(-1, 2), random.Range(-1, 2)}};
-        }
-    }
+    Player::Spot AnySpot(bool side) { return RandomSpot(random, {10, 0, 10}, {17, 2, 14}, side); }
 
     static bool ShowsAllowed(const PlacementTool& tool, const HighlightObject& highlight) {
         return highlight.Owner().IsActive() && highlight.meshes[0]->GetMaterial().baseColor == tool.allowedColor;
@@ -29,7 +22,7 @@ protected:
     template <class Tool>
     void Paint(const char* name) {
         Play(fmt::format("tool {}", name));
-        const Tool& tool = Find<Tool>();
+        const Tool& tool = The<Tool>();
         const Player::Spot spot = AnySpot(false);
         const auto exists = [&] { return tool.CheckIfAllowed(spot.voxel + spot.face).alreadyExists; };
         player.PointAt(spot);
@@ -67,7 +60,7 @@ protected:
     }
 
     static void ExpectPiecesToMatchTheGrid() {
-        const auto& roads = Find<RoadPlacementSystem>();
+        const auto& roads = The<RoadPlacementSystem>();
         Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
             ASSERT_EQ(Accepts(SlotData::AnyRoad, kind), roads.placedGraphicsDict.Contains(slot))
                 << fmt::format("{}", slot);

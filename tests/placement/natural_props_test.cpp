@@ -22,9 +22,8 @@ protected:
         ClickOnQuay({{10, 10}, {11, 10}, {10, 11}, {11, 11}, {15, 10}, {16, 10}, {15, 11}, {16, 11}});
         ClickOnQuay({{12, 10}, {13, 10}, {13, 11}, {14, 10}});
     }
-    void Erase(Int2 place) { ClickOnQuay({place}, Player::Button::Right); }
 
-    NaturalPropsPlacementSystem& nature = Find<NaturalPropsPlacementSystem>();
+    NaturalPropsPlacementSystem& nature = The<NaturalPropsPlacementSystem>();
 };
 
 TEST_F(Nature, SquaresBecomePondsAndChainsBetweenThemRivers) {

@@ -19,12 +19,11 @@ protected:
     }
 
     static std::string PieceAt(Int3 slot) {
-        const auto* piece = Find<RoadPlacementSystem>().placedGraphicsDict.Find(slot);
+        const auto* piece = The<RoadPlacementSystem>().placedGraphicsDict.Find(slot);
         return piece ? (*piece)->name : "";
     }
 
     void PaintPlaza() { ClickOnQuay({{10, 10}, {11, 10}, {10, 11}, {11, 11}}); }
-    void Erase(Int2 place) { ClickOnQuay({place}, Player::Button::Right); }
 };
 
 TEST_F(Roads, JoinTheirNeighboursAndPartFromThemAgain) {
@@ -82,7 +81,7 @@ TEST_F(Roads, GiveWayToTilesAndLieOnStoneOnly) {
     Play("tool large1\nfill 11 1 10 11 1 10\nclear 13 0 10 13 0 10");
     EXPECT_EQ(Floor(13, 1), Rows{"r.....r.....r"});
     Play("tool road\nclick 11 1 10 up\nclick 13 -1 10 up");
-    EXPECT_EQ(Find<RoadPlacementSystem>().placedGraphicsDict.size(), 3u);
+    EXPECT_EQ(The<RoadPlacementSystem>().placedGraphicsDict.size(), 3u);
     Play("tool stone\nmode erase\nclick 10 0 10 up");
     EXPECT_EQ(Floor(1, 1), Rows{"."});
 }

@@ -21,13 +21,7 @@ const Use Uses[] = {{"stone", 0.5f}, {"large1", 0.4f}, {"large2", 0.4f}, {"rando
 
 }  // namespace
 
-void RandomBuilder::LayGround() {
-    PlayScenario(player, "tool stone");
-    for (Int3 voxel = low; voxel.x <= high.x; ++voxel.x)
-        for (voxel.z = low.z; voxel.z <= high.z; ++voxel.z) player.SetBox(voxel, voxel, dice.Chance(0.8f));
-}
-
-Player::Spot RandomBuilder::RandomSpot(bool side) {
+Player::Spot RandomSpot(RandomStream& dice, Int3 low, Int3 high, bool side) {
     const Int2 shift{dice.Range(-1, 2), dice.Range(-1, 2)};
     for (int attempt = 0; attempt < 500; ++attempt) {
         Int3 voxel;
@@ -39,13 +33,19 @@ Player::Spot RandomBuilder::RandomSpot(bool side) {
     return {{low.x, -1, low.z}, Dir::Up, shift};
 }
 
+void RandomBuilder::LayGround() {
+    PlayScenario(player, "tool stone");
+    for (Int3 voxel = low; voxel.x <= high.x; ++voxel.x)
+        for (voxel.z = low.z; voxel.z <= high.z; ++voxel.z) player.SetBox(voxel, voxel, dice.Chance(0.8f));
+}
+
 void RandomBuilder::Edit() {
     const Use& use = dice.Pick(Uses);
     PlayScenario(player, "tool " + use.tool + (use.tool == "prop" ? " " + dice.Pick(PropCatalogue()).Name() : ""));
     if (use.tool == "prop" && dice.Chance(0.3f)) PlayScenario(player, "rotate");
     const bool erasing = dice.Chance(0.04f), removing = dice.Chance(0.12f);
     if (erasing) PlayScenario(player, "mode erase");
-    const Player::Spot spot = RandomSpot(dice.Chance(use.onSides));
+    const Player::Spot spot = RandomSpot(dice, low, high, dice.Chance(use.onSides));
     player.Click(spot, removing ? Player::Button::Right : Player::Button::Left);
 
     if (use.tool != "bridge" || !MarkersAreOnOffer()) return;
@@ -57,7 +57,7 @@ void RandomBuilder::Edit() {
 
 void RandomBuilder::Steer(int person) {
     PlayScenario(player, fmt::format("tool steer \n pick {}", person));
-    player.Click(RandomSpot(false));
+    player.Click(RandomSpot(dice, low, high, false));
 }
 
 }  // namespace hamletry

@@ -5,6 +5,9 @@
 
 namespace hamletry {
 
+/// A point on an open side or top of a tile inside a box of voxels; failing that, on the floor at its low corner.
+Player::Spot RandomSpot(RandomStream& dice, Int3 low, Int3 high, bool side);
+
 /// Builds at random with every tool, through real clicks, inside a box of voxels.
 class RandomBuilder {
 public:
@@ -19,8 +22,6 @@ public:
     void Steer(int person);
 
 private:
-    Player::Spot RandomSpot(bool side);
-
     Player& player;
     RandomStream dice;
     Int3 low, high;

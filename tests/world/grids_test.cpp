@@ -1,6 +1,8 @@
 #include "content/town/block_types.h"
 #include "content/town/pieces.h"
+#include "engine/files/files.h"
 #include "engine/scene/scene.h"
+#include "player/temporary_folder.h"
 #include "support/scene_test.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/lookup/corner_table.h"
@@ -43,10 +45,15 @@ protected:
 };
 
 TEST_F(Grids, WildcardsAcceptKindsByTheirNames) {
-    const std::tuple<SlotData, SlotData, bool> cases[] = {
-        {AnyBuilding, RandomBuilding_Style2, true}, {AnyBuilding, LB_Center, false}, {AnyBuildingOrStone, Stone_Style1, true},
-        {AnyLargeBuilding, RandomBuilding_Style1, false}, {AnyBuilding, AnyLargeBuilding, true}, {Ignore, Empty, true},
-        {AnyRoad, Ignore, false}, {Road_Rural, Road_Plaza, false}, {AnyLadder, SlotData{99999}, false}};
+    const std::tuple<SlotData, SlotData, bool> cases[] = {{AnyBuilding, RandomBuilding_Style2, true},
+                                                          {AnyBuilding, LB_Center, false},
+                                                          {AnyBuildingOrStone, Stone_Style1, true},
+                                                          {AnyLargeBuilding, RandomBuilding_Style1, false},
+                                                          {AnyBuilding, AnyLargeBuilding, true},
+                                                          {Ignore, Empty, true},
+                                                          {AnyRoad, Ignore, false},
+                                                          {Road_Rural, Road_Plaza, false},
+                                                          {AnyLadder, SlotData{99999}, false}};
     for (const auto& [pattern, value, accepted] : cases)
         EXPECT_EQ(Grid3By3::CompareSlotData(pattern, value), accepted) << NameOf(pattern) << " " << NameOf(value);
 }
@@ -94,7 +101,8 @@ TEST_F(Grids, TheDesignersRulesDecideWhereAPieceMayStandAndWhatItClears) {
 
 TEST_F(Grids, APieceIsTurnedAndMirroredToFitItsNeighbours) {
     const SlotLegend legend({{'B', {Bridge}}, {'F', {Fence}}});
-    const auto table = SlotTable({Piece("Hook", [](Object&) {}, legend.Level({"? B ?", ". ? F", "? . ?"}))});
+    const auto table = SlotTable({Piece(
+        "Hook", [](Object&) {}, legend.Level({"? B ?", ". ? F", "? . ?"}))});
     Grid3By3::AddData(middle, Column);
     for (const Int3 bridge : LevelEditorComponent::Neighbours) {
         for (const int hand : {-1, 1}) {
@@ -123,6 +131,17 @@ TEST(CornerTable, RecordsEveryCoverInEveryOrderAndRefusesAnElementThatFillsNothi
                 ElementsAre(TransformTypes::Yrotation));
 
     EXPECT_THROW(LookUpTable({{.configuration = "0???????"}}).CalculateSolutions(), std::invalid_argument);
+}
+
+TEST(CornerTable, GroupsModelFilesByTheLastWordOfTheirNames) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path / "old");
+    for (const char* name : {"quay-low-corner.fbx", "old/house-corner.fbx", "wall.fbx", "unnamed-.fbx", "a-corner.png"})
+        ASSERT_FALSE(Files::Write(folder.path / name, ""));
+    const LookUpTable table(std::vector<LookUpElement>{});
+    EXPECT_THAT(table.GetFolderElements(folder.path),
+                ElementsAre(testing::Pair("corner", testing::SizeIs(2)), testing::Pair("wall", testing::SizeIs(1))));
+    EXPECT_THAT(table.GetFolderElements(folder.path / "missing"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "addons/fences/fence_addon_system.h"
 
 #include "addons/shared/building_top.h"
+#include "world/grids/slot_changes.h"
 
 namespace hamletry {
 

@@ -3,14 +3,12 @@
 #include "addons/roofs/roof_addon_system.h"
 #include "addons/shared/building_top.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/grids/ground_plan.h"
 
 namespace hamletry {
 namespace {
 
 const Vec3 F{0, 0, 1}, B{0, 0, -1}, R{1, 0, 0}, L{-1, 0, 0};
-
-/// Two sides and the diagonal between them.
-const std::array<Vec3, 3> Quadrants[] = {{F, R, F + R}, {F, L, F + L}, {R, B, B + R}, {B, L, B + L}};
 
 /// Ridges that bend twice in too short a space for the pieces.
 const std::vector<Vec3> notAllowedPatterns[] = {{F, B, F + R, B + L}, {L, R, F + L, B + R}, {F, B, F + L, B + R},
@@ -25,12 +23,12 @@ void DoubleRoofCreator::OnCreate() { doubleRoofGraphicsParent = Owner().AddChild
 
 std::optional<Vec3> DoubleRoofCreator::CalculateDoubleRoofCenterPoint(Int3 building) const {
     const RoofAddonSystem& roofs = *roofPlacementSystem;
-    const auto isOpenTop = [&](Vec3 offset) {
-        const Int3 voxel = building + Int3(offset);
+    const auto isOpenTop = [&](Int3 offset) {
+        const Int3 voxel = building + offset;
         return roofs.HoldsTarget(voxel) && !VoxelGrid3By3::Holds(voxel + Dir::Up, roofs.anyBuildingOrStoneData);
     };
-    for (const auto& quadrant : Quadrants)
-        if (std::ranges::all_of(quadrant, isOpenTop)) return Midway(building, quadrant[2]);
+    for (const Quadrant& quadrant : Quadrants)
+        if (std::ranges::all_of(quadrant, isOpenTop)) return Midway(building, quadrant[1]);
     return std::nullopt;
 }
 
@@ -70,8 +68,8 @@ void DoubleRoofCreator::ReplaceCenterPoints(const std::vector<Int3>& top, const 
 // Points may touch along an axis, but never only diagonally, and never four in a square.
 bool DoubleRoofCreator::DoubleRoofCenterPointIsCompatible(Vec3 point) const {
     const auto isPoint = [&](Vec3 offset) { return IsCenterPoint(point + offset); };
-    const auto crowded = [&](const auto& quadrant) {
-        return isPoint(quadrant[2]) && isPoint(quadrant[0]) == isPoint(quadrant[1]);
+    const auto crowded = [&](const Quadrant& quadrant) {
+        return isPoint(quadrant[1]) && isPoint(quadrant[0]) == isPoint(quadrant[2]);
     };
     const auto found = [&](const auto& pattern) { return std::ranges::all_of(pattern, isPoint); };
     return std::ranges::none_of(Quadrants, crowded) && std::ranges::none_of(notAllowedPatterns, found);

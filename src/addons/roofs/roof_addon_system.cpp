@@ -4,6 +4,7 @@
 #include "addons/roofs/single_roof_creator.h"
 #include "addons/shared/building_top.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/grids/slot_changes.h"
 
 namespace hamletry {
 
@@ -46,8 +47,7 @@ void CollectBuildingsBeside(Int3 slot, OrderedSet<Int3>& buildings) {
 }
 
 void CollectBuildingBelow(Int3 slot, OrderedSet<Int3>& buildings) {
-    const SlotData below = Grid3By3::GetData(slot + Dir::Down);
-    if (IsLargeBuildingKind(below) || IsRandomBuildingKind(below)) buildings.Add(Grid3By3::VoxelOf(slot + Dir::Down));
+    if (IsBuildingKind(Grid3By3::GetData(slot + Dir::Down))) buildings.Add(Grid3By3::VoxelOf(slot + Dir::Down));
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ bool RoofAddonSystem::RoofIsWalkable(Int3 slot) {
     if (!IsLargeBuildingKind(Grid3By3::GetData(slot))) return false;
     const Int3 voxel = Grid3By3::VoxelOf(slot);
     const SlotData kind = Grid3By3::GetData(TopEdgeSlot(voxel));
-    const Int3 topCenter = Grid3By3::GetSlotCoordinatesByCorner(voxel, Corners::centerIndices[2]);
-    return std::ranges::any_of(ConnectedTop(topCenter, kind), [&](Int3 top) { return RoofAccess.Reaches(top, kind); });
+    return std::ranges::any_of(ConnectedTop(TopCenterSlot(voxel), kind),
+                               [&](Int3 top) { return RoofAccess.Reaches(top, kind); });
 }
 
 void RoofAddonSystem::OnVoxelGridDataChanged(Int3 coords, BlockType oldData, BlockType newData) {

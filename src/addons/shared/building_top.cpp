@@ -13,11 +13,6 @@ bool TouchesBalcony(Int3 slot) {
 
 }  // namespace
 
-bool IsLargeBuildingKind(SlotData kind) { return kind == LB_Center || Accepts(AnyLargeBuilding, kind); }
-bool IsRandomBuildingKind(SlotData kind) { return kind == RB_Center || Accepts(AnyRandomBuilding, kind); }
-
-Int3 TopEdgeSlot(Int3 voxel) { return Grid3By3::GetSlotCoordinatesByCorner(voxel, Corners::forwardIndices[2]); }
-
 bool IsOpenTop(Int3 slot, SlotData kind) {
     return Grid3By3::GetData(slot) == kind && !Grid3By3::Holds(slot + Dir::Up, AnyBuildingOrStone);
 }
@@ -36,10 +31,6 @@ bool TopAccess::Reaches(Int3 slot, SlotData kind) const {
         if (above == Empty || above == Fence) return TouchesBalcony(beside + Dir::Up);
         return above == Door_Decoration ? IsLargeBuildingKind(kind) : AnyAccepts(standingOnTop, above);
     });
-}
-
-bool Toggles(SlotData kind, SlotData oldData, SlotData newData) {
-    return Accepts(kind, oldData) != Accepts(kind, newData);
 }
 
 }  // namespace hamletry

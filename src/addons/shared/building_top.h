@@ -4,16 +4,10 @@
 
 #include "addons/shared/slot_set.h"
 #include "world/grids/grid_3by3.h"
+#include "world/grids/tile_slots.h"
 
 /// What roofs and fences both need to know about the tops of buildings.
 namespace hamletry {
-
-/// Both include the slot in the middle of a tile's top, which has a kind of its own.
-bool IsLargeBuildingKind(SlotData kind);
-bool IsRandomBuildingKind(SlotData kind);
-
-/// The middle of the forward edge of a voxel's top. No wall or door ever takes it, so it tells the tile's kind.
-Int3 TopEdgeSlot(Int3 voxel);
 
 /// The cells on one level that can be reached from `start` through passable ones, breadth first, `start` included.
 /// Nothing outside the grid is passable.
@@ -47,8 +41,5 @@ struct TopAccess {
     /// Whether people arrive next to this slot of a building of this kind.
     bool Reaches(Int3 slot, SlotData kind) const;
 };
-
-/// A change that brings or takes away a kind, as opposed to one between two slots of that kind.
-bool Toggles(SlotData kind, SlotData oldData, SlotData newData);
 
 }  // namespace hamletry

@@ -35,7 +35,6 @@ public:
     /// Removes a character now; its door, if it still has one, brings a fresh one.
     void RemoveCharacterImmediately(CharacterNavigator& character);
 
-    bool IsSpawning() const { return canSpawnCharacters; }
     /// Off removes everybody; on brings one character a frame.
     void CanSpawnCharacters(bool on);
     /// Swaps the character of a key for a saved one, without any event. An unknown key or index is ignored.

@@ -1,6 +1,7 @@
 #include "content/cameras/cameras.h"
 
 #include "content/town/global_states.h"
+#include "content/town/town_size.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 #include "interface/camera/camera_collision.h"
@@ -97,7 +98,7 @@ Camera& AddRig(Object& rig) {
 }
 
 Object& AddFreeCamera(Object& parent) {
-    Object& object = parent.AddChild("Free camera", {48, 30, 0});
+    Object& object = parent.AddChild("Free camera", {TownCenter.x, 30, 0});
     object.SetActive(false);
     auto& camera = object.Add<Camera>();
     camera.isMain = false;

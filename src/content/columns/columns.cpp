@@ -29,7 +29,7 @@ Template ColumnPiece(const End& foot, const Model& shaft, const End& head) {
         Show(piece, mesh, 0);
         if (floorSlot) AddObstacle(piece, *floorSlot);
     };
-    return Piece("Column", build, pattern, {.allowMirror = false, .overrideRotation = 0});
+    return Piece("Column", build, pattern, Unturned);
 }
 
 SlotTablePtr ColumnTable(const ColumnParts& parts) {

@@ -92,7 +92,7 @@ Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond
         else if (closedAhead || closedRight)
             AddBarrier(piece, slot, {closedAhead ? Dir::Forward : Dir::Right});
     };
-    return Piece(forward.gate || (right && right->gate) ? "Gate" : "Fence", build, pattern, {.allowMirror = false});
+    return Piece(forward.gate || (right && right->gate) ? "Gate" : "Fence", build, pattern, Unmirrored);
 }
 
 SlotTablePtr FenceTable() {

@@ -5,6 +5,7 @@
 
 namespace hamletry {
 
+/// What covers the town while it is being loaded.
 struct LoadingPanel {
     Object& screen;  ///< Hidden at first; covers everything.
     UIImage& bar;

@@ -23,7 +23,6 @@ NavDirections WaysAcross(const std::vector<Int3>& openSides);
 
 /// What the outside of a tile is made of.
 inline const SlotKinds WallKinds{SlotData::AnyBuildingOrStone, SlotData::AnyDecoration};
-inline const Orientations Unmirrored{.allowMirror = false};
 
 /// The pattern that accepts any neighbourhood round a slot of this kind.
 PatternOf<SlotData> PatternAround(SlotData kind);

@@ -73,8 +73,6 @@ void BuildForest(Object& object) {
 
 }  // namespace
 
-Template ForestPiece() {
-    return Piece("Forest", BuildForest, BlockLegend({}).Level(Anything), {.allowMirror = false, .overrideRotation = 0});
-}
+Template ForestPiece() { return Piece("Forest", BuildForest, BlockLegend({}).Level(Anything), Unturned); }
 
 }  // namespace hamletry

@@ -21,7 +21,6 @@ BlockTablePtr NatureTable() {
 
 void AddNaturalProps(Town& town) {
     static const BlockTablePtr table = NatureTable();
-    static const MeshPtr marker = MarkerFrame({2.9f, 2.9f});
 
     auto& nature = town.AddSystem<NaturalPropsPlacementSystem>("Natural props");
     nature.ignoreData = Blocks::Ignore;
@@ -38,7 +37,7 @@ void AddNaturalProps(Town& town) {
     nature.tileEffects->particleEffectOnPlaceTemplate = Puff(2.4f, Color::Hex(0xCFE6A0));
     nature.tileEffects->particleEffectOnRemoveTemplate = Puff(2.4f, Color::Hex(0xA5C77A));
     nature.graphicsEffects = AddBounce(nature.Owner());
-    AddHighlighter(nature, nature.Owner(), marker);
+    AddHighlighter(nature, nature.Owner(), VoxelMarker());
     nature.highlightsPositionOffset = {0, -1.28f, 0};
 }
 

@@ -53,7 +53,7 @@ SlotTablePtr RoadTable(const char* name, SlotData kind, Model (*model)(Exits, in
             AddGround(piece, {{-0.5f, -0.1f, -0.5f}, {0.5f, height, 0.5f}});
         };
         pieces.push_back(
-            Piece(fmt::format("{} {}", name, shape.name), build, legend.Levels(shape.pattern), {.allowMirror = false}));
+            Piece(fmt::format("{} {}", name, shape.name), build, legend.Levels(shape.pattern), Unmirrored));
     }
     return SlotTable(std::move(pieces));
 }
@@ -65,7 +65,6 @@ void AddRoads(Town& town) {
     static const SlotTablePtr toDoors =
         RoadTable("Stepping stones", Road_Private, RoadModels::SteppingStones, RoadModels::SteppingStoneHeight);
     static const SlotTablePtr plaza = RoadTable("Plaza", Road_Plaza, RoadModels::Paving, RoadModels::PavingHeight);
-    static const MeshPtr marker = MarkerFrame({2.9f, 2.9f});
 
     auto& roads = town.AddSystem<RoadPlacementSystem>("Roads");
     roads.thisData = AnyRoad;
@@ -77,7 +76,7 @@ void AddRoads(Town& town) {
     roads.graphicsPositionOffset = {0, -0.5f, 0};
     roads.tileEffects = AddTileEffects(roads.Owner(), Sounds::Road());
     roads.graphicsEffects = AddBounce(roads.Owner());
-    AddHighlighter(roads, roads.Owner(), marker);
+    AddHighlighter(roads, roads.Owner(), VoxelMarker());
     roads.highlightsPositionOffset = {0, -1.36f, 0};
 }
 

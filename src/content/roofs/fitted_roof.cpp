@@ -2,12 +2,12 @@
 
 #include "content/kit/show.h"
 #include "content/town/block_types.h"
+#include "content/town/town_size.h"
 #include "world/grids/voxel_grid_3by3.h"
 
 namespace hamletry {
 namespace {
 
-constexpr float VoxelWidth = 3;
 /// The frames and windows of a gable stand this far out of the wall, and stay as they are.
 constexpr float Trim = 0.08f;
 constexpr float LeftOfTheOverhang = 0.1f;

@@ -13,8 +13,6 @@
 namespace hamletry {
 namespace {
 
-constexpr Orientations Unmirrored{.allowMirror = false}, Unturned{.allowMirror = false, .overrideRotation = 0};
-
 const BlockLegend& RoofLegend() {
     using namespace Blocks;
     static const BlockLegend legend({{'S', {SlopeRoof}},

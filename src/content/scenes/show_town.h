@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/town/town_size.h"
 #include "engine/scene/component.h"
 
 namespace hamletry {
@@ -8,7 +9,7 @@ namespace hamletry {
 class ShowTown : public Component {
 public:
     /// The middle of the town, half way up its houses.
-    static inline const Vec3 Center{48, 5, 48};
+    static inline const Vec3 Center = TownCenter + 5.f * Axis::Up;
 
 private:
     void OnStart() override;

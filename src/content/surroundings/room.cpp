@@ -92,7 +92,7 @@ const Sky& NightSky() {
 
 Quat SunRotation() { return Euler({40, -30, 0}); }
 
-DayNightCycleManager& AddDayAndNight() {
+void AddDayAndNight() {
     Object& object = Object::Create("Sun").SetRotation(SunRotation());
     auto& sun = object.Add<Light>();
     sun.type = Light::Type::Directional;
@@ -105,7 +105,6 @@ DayNightCycleManager& AddDayAndNight() {
     cycle.nightSkybox = NightSky();
     cycle.dayIntencity = 1;
     cycle.nightIntencity = 0.24f;
-    return cycle;
 }
 
 }  // namespace hamletry

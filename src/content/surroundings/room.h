@@ -4,12 +4,10 @@
 
 namespace hamletry {
 
-class DayNightCycleManager;
-
 /// The way the afternoon sun shines, and the moon after it.
 Quat SunRotation();
 
 /// The room around the table, far out of focus, with its light by day and by night.
-DayNightCycleManager& AddDayAndNight();
+void AddDayAndNight();
 
 }  // namespace hamletry

@@ -3,15 +3,15 @@
 #include "content/surroundings/room.h"
 #include "content/surroundings/table.h"
 #include "content/surroundings/tank.h"
+#include "content/town/town_size.h"
 #include "interface/surroundings/table_environment.h"
-#include "interface/surroundings/table_material_switcher.h"
 
 namespace hamletry {
 
-Surroundings AddSurroundings() {
-    const Vec3 gridCenter(48, 0, 48);
-    Object& table = AddTable(gridCenter);
-    return {AddDayAndNight(), AddTank(gridCenter, *table.Get<TableEnvironment>()), *table.Get<TableMaterialSwitcher>()};
+void AddSurroundings() {
+    Object& table = AddTable(TownCenter);
+    AddDayAndNight();
+    AddTank(TownCenter, *table.Get<TableEnvironment>());
 }
 
 }  // namespace hamletry

@@ -91,7 +91,7 @@ SimpleMeshGenerator& AddWater(Vec3 floorCenter) {
 
 }  // namespace
 
-SimpleMeshGenerator& AddTank(Vec3 floorCenter, TableEnvironment& table) {
+void AddTank(Vec3 floorCenter, TableEnvironment& table) {
     static const TankPieces pieces;
     SimpleMeshGenerator& water = AddWater(floorCenter);
     auto& tank = Object::Create("Tank").Add<ContainerGenerator>();
@@ -114,7 +114,6 @@ SimpleMeshGenerator& AddTank(Vec3 floorCenter, TableEnvironment& table) {
     tank._frameHorizontalPivotOffset = 0.08f;
     tank._frameHeight = 3.2f;
     tank._waterBoundariesEpsilon = Retraction;
-    return water;
 }
 
 }  // namespace hamletry

@@ -4,10 +4,9 @@
 
 namespace hamletry {
 
-class SimpleMeshGenerator;
 class TableEnvironment;
 
 /// The water on its bed of sand, in a glass tank on a brass stand. `floorCenter` is the middle of the bed.
-SimpleMeshGenerator& AddTank(Vec3 floorCenter, TableEnvironment& table);
+void AddTank(Vec3 floorCenter, TableEnvironment& table);
 
 }  // namespace hamletry

@@ -74,4 +74,9 @@ MeshPtr MarkerFrame(Vec2 size) {
     return frame.TwoSided().Build();
 }
 
+const MeshPtr& VoxelMarker() {
+    static const MeshPtr marker = MarkerFrame({2.9f, 2.9f});
+    return marker;
+}
+
 }  // namespace hamletry

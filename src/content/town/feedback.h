@@ -28,5 +28,7 @@ HighlightObject& AddHighlight(Object& object, MeshPtr mesh);
 HighlightObject& AddHighlighter(PlacementTool& tool, Object& parent, MeshPtr mesh);
 /// A rounded frame round a faint sheet, lying in the x-z plane round the origin.
 MeshPtr MarkerFrame(Vec2 size);
+/// The frame round the floor of one voxel.
+const MeshPtr& VoxelMarker();
 
 }  // namespace hamletry

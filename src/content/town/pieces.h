@@ -11,6 +11,7 @@ struct Orientations {
     bool allowMirror = true;
     std::optional<int> overrideRotation;
 };
+constexpr Orientations Unmirrored{.allowMirror = false}, Unturned{.allowMirror = false, .overrideRotation = 0};
 
 /// A piece for a lookup table. Its origin is the centre of its cell, and its graphical-piece component is already
 /// there when `build` runs.

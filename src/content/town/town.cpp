@@ -12,6 +12,7 @@
 #include "content/town/block_types.h"
 #include "content/town/face_marker.h"
 #include "content/town/pieces.h"
+#include "content/town/town_size.h"
 #include "content/vegetation/vegetation.h"
 #include "content/walls/walls.h"
 #include "world/grids/voxel_grid_3by3.h"
@@ -22,8 +23,8 @@ namespace {
 Town BuildGrids() {
     Object& root = Object::Create("Town");
     auto& editor = root.Add<LevelEditorComponent>();
-    editor.voxelGrid = std::make_shared<VoxelGrid>(Int3(32, 16, 32));
-    editor.tileSize = Vec3(3);
+    editor.voxelGrid = std::make_shared<VoxelGrid>(TownVoxels);
+    editor.tileSize = Vec3(VoxelWidth);
     editor.voxelGridLayer = Layers::Named("picking");
     editor.mouseFaceHighlighter = BuildFaceMarker(root);
 

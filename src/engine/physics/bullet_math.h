@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 
+/// Converts between our vectors and the collision library's.
 namespace hamletry {
 
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }

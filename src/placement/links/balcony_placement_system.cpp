@@ -3,6 +3,8 @@
 #include "placement/links/face_layer.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/ground_plan.h"
+#include "world/grids/slot_changes.h"
 
 namespace hamletry {
 namespace {
@@ -111,7 +113,7 @@ void BalconyPlacementSystem::UpdateBalconyAt(Int3 balconyCoords) {
 void BalconyPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) {
     const bool hostile =
         newData == Column || Accepts(AnyBuildingOrStone, newData) || Accepts(AnyBuildingOrStone, oldData);
-    if (oldData == Balcony && newData != Balcony) UpdateBalconyAt(slotCoords);
+    if (Takes(Balcony, oldData, newData)) UpdateBalconyAt(slotCoords);
     for (Int3 offset : Grid3By3::CornersArray) {
         const Int3 near = slotCoords + offset;
         if (!IsBalcony(near)) continue;
@@ -121,9 +123,8 @@ void BalconyPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData
 }
 
 void BalconyPlacementSystem::TilePlacementSystem_OnTilePlaced(Int3 voxelCoords, TileType) {
-    for (int floorCorner = 0; floorCorner < 27; floorCorner += 3)
-        if (const Int3 slot = Grid3By3::GetSlotCoordinatesByCorner(voxelCoords + Dir::Up, floorCorner); IsBalcony(slot))
-            Grid3By3::RemoveData(slot);
+    for (const Int3 slot : FloorSlots(voxelCoords + Dir::Up))
+        if (IsBalcony(slot)) Grid3By3::RemoveData(slot);
 }
 
 void BalconyPlacementSystem::UpdateGraphics(Int3 slotCoords) {

@@ -6,6 +6,7 @@
 #include "placement/links/face_layer.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/tile_slots.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -18,8 +19,6 @@ const auto& sides = LevelEditorComponent::Neighbours;
 Int3 MarkerDirection(int index) { return LevelEditorComponent::directionFromYAngle.at(90 * index); }
 
 bool IsBridge(Int3 slot) { return Grid3By3::Holds(slot, Bridge); }
-bool IsTileKind(SlotData kind) { return AnyAccepts(std::array{AnyBuildingOrStone, LB_Center, RB_Center}, kind); }
-
 bool EndsBridge(Int3 slot) {
     return Grid3By3::Holds(slot, AnyBuildingOrStone) || Grid3By3::Holds(slot + Dir::Up, AnyBuildingOrStone) ||
            Grid3By3::Holds(slot + Dir::Up, AnyDecoration);
@@ -27,7 +26,7 @@ bool EndsBridge(Int3 slot) {
 
 /// The cross of slots on the top level of a voxel, with the first slot beyond each arm.
 std::vector<Int3> EdgeSlots(Int3 voxel) {
-    const Int3 top = Grid3By3::GetSlotCoordinatesByCorner(voxel, 2);
+    const Int3 top = TopCenterSlot(voxel);
     std::vector<Int3> slots{top};
     for (Int3 side : sides) slots.insert(slots.end(), {top + side, top + 2 * side});
     return slots;

@@ -4,6 +4,7 @@
 
 #include "placement/links/face_layer.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/slot_changes.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -153,8 +154,7 @@ void LadderPlacementSystem::RemoveLadder(Int3 ladderSlot) {
 
 void LadderPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) {
     if (!Accepts(AnyLadder, newData)) ReviewLaddersAround(slotCoords, oldData);
-    if (Accepts(AnyRoad, oldData) && !Accepts(AnyRoad, newData) && IsLadder(slotCoords + Dir::Up))
-        RestoreFoot(slotCoords);
+    if (Takes(AnyRoad, oldData, newData) && IsLadder(slotCoords + Dir::Up)) RestoreFoot(slotCoords);
     if (!IsOpening(newData)) return;
     for (Int3 side : LevelEditorComponent::Neighbours)
         if (IsLadder(slotCoords + side)) RemoveLadder(slotCoords + side + Dir::Up);

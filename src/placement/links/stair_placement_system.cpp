@@ -5,6 +5,9 @@
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/ground_plan.h"
+#include "world/grids/slot_changes.h"
+#include "world/grids/tile_slots.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -83,14 +86,13 @@ auto StairPlacementSystem::GetFinalizedStairPattern(const Pattern& basePattern, 
 bool StairPlacementSystem::HasRoomAround(Int3 voxel) const {
     return LevelEditorComponent::InBounds(voxel) && !TilePlacementSystem::TileExists(voxel) &&
            std::ranges::none_of(sides, [&](Int3 side) { return IsStairVoxel(voxel + side); }) &&
-           Grid3By3::Holds(Grid3By3::GetSlotCoordinatesByCorner(voxel + Dir::Up, 0), Empty);
+           Grid3By3::Holds(CenterFloorSlot(voxel + Dir::Up), Empty);
 }
 
 bool StairPlacementSystem::IsSupported(Int3 voxel) const {
-    constexpr std::array supports{AnyBuildingOrStone, LB_Center, RB_Center, Fence};
     const Int3 below = voxel + Dir::Down;
-    return IsStairVoxel(below) ||
-           AnyAccepts(supports, Grid3By3::GetData(Grid3By3::GetSlotCoordinatesByCorner(below, 2)));
+    const SlotData floor = Grid3By3::GetData(TopCenterSlot(below));
+    return IsStairVoxel(below) || IsTileKind(floor) || floor == Fence;
 }
 
 auto StairPlacementSystem::CheckIfAllowed(Int3 voxelCoords) const -> Verdict {
@@ -213,7 +215,7 @@ void StairPlacementSystem::StairsUpdate(const Slots& slots) {
 
 void StairPlacementSystem::TilePlacementSystem_OnTilePlaced(Int3 voxelCoords, TileType) {
     StairsUpdate(ClearStairsData(voxelCoords));
-    const bool isStone = Grid3By3::Holds(Grid3By3::GetSlotCoordinatesByCorner(voxelCoords, 0), AnyStone);
+    const bool isStone = Grid3By3::Holds(CenterFloorSlot(voxelCoords), AnyStone);
     if (!isStone || IsStairVoxel(voxelCoords + Dir::Down)) StairsUpdate(ClearDown(voxelCoords));
     StairsUpdate(UpdateStairsAtVoxel(voxelCoords + Dir::Up));
 }
@@ -237,7 +239,7 @@ void StairPlacementSystem::OnLargeGridDataChanged(Int3 coords, BlockType, BlockT
 
 void StairPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) {
     const Int3 voxel = Grid3By3::VoxelOf(slotCoords);
-    const bool stairsChanged = (oldData == Stairs) != (newData == Stairs);
+    const bool stairsChanged = Toggles(Stairs, oldData, newData);
     if (stairsChanged || ShapesStairs(oldData, newData)) StairsUpdate(StairsNear(slotCoords, sides));
     if (stairsChanged) StairsUpdate(StairsNear(slotCoords, LevelEditorComponent::DiagonalNeighbours));
     if (Accepts(AnyRoad, newData) && IsStairVoxel(voxel)) StairsUpdate(RemoveStairs(voxel));

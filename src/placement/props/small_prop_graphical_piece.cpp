@@ -2,6 +2,7 @@
 
 #include "placement/props/small_prop_placement_system.h"
 #include "world/effects/clickable_object.h"
+#include "world/grids/tile_slots.h"
 
 namespace hamletry {
 namespace {
@@ -12,7 +13,7 @@ using enum SlotData;
 SlotData FloorKindAt(Int3 slot) {
     const SlotData kind = Grid3By3::GetData(slot);
     if (kind != LB_Center && kind != RB_Center) return kind;
-    return Grid3By3::GetData(Grid3By3::GetSlotCoordinatesByCorner(Grid3By3::VoxelOf(slot), Corners::forwardIndices[2]));
+    return Grid3By3::GetData(TopEdgeSlot(Grid3By3::VoxelOf(slot)));
 }
 
 }  // namespace

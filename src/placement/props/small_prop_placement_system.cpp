@@ -2,6 +2,8 @@
 
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/slot_changes.h"
+#include "world/grids/tile_slots.h"
 #include "world/input/device_manager.h"
 
 namespace hamletry {
@@ -10,8 +12,6 @@ namespace {
 using enum SlotData;
 
 bool IsPC() { return DeviceManager::Instance->IsPC(); }
-bool IsBuilding(SlotData kind) { return Accepts(AnyBuilding, kind) || kind == LB_Center || kind == RB_Center; }
-
 bool HangsOnWall(const SmallPropGraphicalPiece& prop) {
     return prop.propType == SmallPropGraphicalPiece::PropType::Wall_Prop;
 }
@@ -23,7 +23,7 @@ Int3 SmallPropPlacementSystem::Aim::GetFinalizedSlot() const {
     if (!Grid3By3::InBounds(slot) || !Grid3By3::InBounds(above)) return NoCell;
     if (!Grid3By3::Holds(above, Empty) && !Grid3By3::Holds(above, SmallProps)) return NoCell;
     if (facingDirection.y == 0) return below;
-    const bool onTile = Grid3By3::Holds(below, AnyStone) || IsBuilding(Grid3By3::GetData(below));
+    const bool onTile = IsTileKind(Grid3By3::GetData(below));
     return onTile && !Grid3By3::Holds(slot, AnyRoad) ? below : slot;
 }
 
@@ -187,7 +187,7 @@ SmallPropGraphicalPiece& SmallPropPlacementSystem::Settle(Vec3 position, const s
 
 float SmallPropPlacementSystem::VerticalOffset(Int3 roadSlot, Int3 buildingSlot) const {
     if (Grid3By3::Holds(roadSlot, AnyRoad)) return plazaYOffset;
-    return IsBuilding(Grid3By3::GetData(buildingSlot)) ? buildingYOffset : 0;
+    return IsBuildingKind(Grid3By3::GetData(buildingSlot)) ? buildingYOffset : 0;
 }
 
 float SmallPropPlacementSystem::VerticalOffsetAt(Vec3 position) const {
@@ -228,8 +228,8 @@ void SmallPropPlacementSystem::RemovePropAt(Int3 slot) {
 
 void SmallPropPlacementSystem::OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) {
     if (placedPropsDict.empty()) return;
-    const auto lost = [&](SlotData pattern) { return Accepts(pattern, oldData) && !Accepts(pattern, newData); };
-    const bool lostBuilding = IsBuilding(oldData) && !IsBuilding(newData);
+    const auto lost = [&](SlotData pattern) { return Takes(pattern, oldData, newData); };
+    const bool lostBuilding = IsBuildingKind(oldData) && !IsBuildingKind(newData);
     if (newData != SmallProps) RemovePropAt(slotCoords);
     if (lost(AnyRoad) || lost(AnyStone) || lostBuilding) RemovePropAt(slotCoords + Dir::Up);
     if (oldData == newData || (newData == SmallProps && !lostBuilding)) return;

@@ -1,4 +1,6 @@
+#include "placement/links/ladder_placement_system.h"
 #include "placement/roads/road_placement_system.h"
+#include "world/grids/slot_changes.h"
 
 namespace hamletry {
 namespace {
@@ -14,13 +16,8 @@ bool IsBeside(Int3 slot, SlotData pattern) {
 }
 
 Int3 GetLadderToFacingWallDirection(SlotData ladderType) {
-    switch (ladderType) {
-        case Ladder_Forward: return Dir::Back;
-        case Ladder_Back: return Dir::Forward;
-        case Ladder_Left: return Dir::Right;
-        case Ladder_Right: return Dir::Left;
-        default: return NoCell;
-    }
+    const Int3 facing = LadderPlacementSystem::GetFacingDirectionFromLadderType(ladderType);
+    return facing == Int3(0) ? NoCell : -facing;
 }
 
 /// Whether a ladder leans on the wall at this side of a voxel's middle, in any of its three columns.
@@ -46,8 +43,8 @@ std::optional<Int3> StubAtFoot(Int3 ladderSlot, SlotData ladderType) {
 }  // namespace
 
 void RoadPlacementSystem::UpdateLinks(Int3 slot, SlotData oldData, SlotData newData) {
-    const auto went = [&](SlotData kind) { return Accepts(kind, oldData) && !Accepts(kind, newData); };
-    const auto came = [&](SlotData kind) { return Accepts(kind, newData) && !Accepts(kind, oldData); };
+    const auto went = [&](SlotData kind) { return Takes(kind, oldData, newData); };
+    const auto came = [&](SlotData kind) { return Brings(kind, oldData, newData); };
     const bool isRoad = Accepts(AnyRoad, newData);
     if (isRoad) LinkRoad(slot, newData);
 

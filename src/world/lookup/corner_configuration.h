@@ -16,6 +16,7 @@ struct StaticTools {
     static std::string Ypermutate(const std::string& source);
     static std::string Xmirror(const std::string& source);
     static std::string DropQuestions(std::string configuration);
+    static bool AreEqual(const std::string& a, const std::string& b) { return a == b; }
     /// No corner is filled in one and empty in the other.
     static bool AreMatchable(const std::string& a, const std::string& b);
     /// Wherever both speak of a corner, both want it empty.

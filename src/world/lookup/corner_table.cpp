@@ -14,18 +14,19 @@ std::vector<ElementTransformed> LookUpElement::getAllTransformations() const {
 }
 
 ElementTransformed ElementTransformed::GetRotatedYcopy(int times) const {
-    ElementTransformed copy = *this;
+    ElementTransformed turned = copy();
     for (int turn = 0; turn < times; ++turn) {
-        copy.configuration = StaticTools::Ypermutate(copy.configuration);
-        copy.transformations.push_back(TransformTypes::Yrotation);
+        turned.configuration = StaticTools::Ypermutate(turned.configuration);
+        turned.transformations.push_back(TransformTypes::Yrotation);
     }
-    return copy;
+    return turned;
 }
 
 ElementTransformed ElementTransformed::GetMirroredXcopy() const {
-    ElementTransformed copy{element, StaticTools::Xmirror(configuration), transformations};
-    copy.transformations.push_back(TransformTypes::Xmirror);
-    return copy;
+    ElementTransformed mirrored = copy();
+    mirrored.configuration = StaticTools::Xmirror(configuration);
+    mirrored.transformations.push_back(TransformTypes::Xmirror);
+    return mirrored;
 }
 
 MarchingCubeCase::MarchingCubeCase(std::string neighbours, const std::vector<ElementTransformed>& lookups)
@@ -39,7 +40,7 @@ MarchingCubeCase::MarchingCubeCase(std::string neighbours, const std::vector<Ele
 
 void MarchingCubeCase::RecursiveSearch(const std::string& current, const std::vector<ElementTransformed>& candidates,
                                        std::vector<ElementTransformed>& chosen) {
-    if (StaticTools::DropQuestions(current) == neighbours) return solutions.push_back({chosen});
+    if (StaticTools::AreEqual(StaticTools::DropQuestions(current), neighbours)) return solutions.push_back({chosen});
     for (const ElementTransformed& candidate : candidates) {
         if (!StaticTools::AreCombinable(current, candidate.configuration)) continue;
         chosen.push_back(candidate);
@@ -59,9 +60,8 @@ void LookUpTable::CalculateSolutions() {
     for (int i = 0; i < 256; ++i) table[i] = MarchingCubeCase(StaticTools::CaseInt2Str(i), candidates);
 }
 
-std::map<std::string, std::vector<std::filesystem::path>> LookUpTable::GetFolderElements(
-    const std::filesystem::path& folderPath) {
-    std::map<std::string, std::vector<std::filesystem::path>> groups;
+auto LookUpTable::GetFolderElements(const std::filesystem::path& folderPath) const -> FileGroups {
+    FileGroups groups;
     if (!std::filesystem::is_directory(folderPath)) {
         Log::Info("Folder '{}' not found.", folderPath.string());
         return groups;

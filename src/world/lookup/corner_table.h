@@ -1,14 +1,13 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/template.h"
 #include "world/lookup/corner_configuration.h"
+#include "world/lookup/folder_element_provider.h"
 
 namespace hamletry {
 inline namespace Orvenkast {
@@ -35,6 +34,7 @@ struct ElementTransformed {
     std::string configuration;
     std::vector<TransformTypes> transformations;
 
+    ElementTransformed copy() const { return *this; }
     ElementTransformed GetRotatedYcopy(int times) const;
     ElementTransformed GetMirroredXcopy() const;
 };
@@ -58,7 +58,7 @@ private:
 };
 
 /// The eight-corner table of a tile kind. Its cases point into it, so it is not copied.
-class LookUpTable {
+class LookUpTable : public IFolderElementProvider {
 public:
     explicit LookUpTable(std::vector<LookUpElement> elements) : lookUpElementsSource(std::move(elements)) {}
     LookUpTable(const LookUpTable&) = delete;
@@ -70,9 +70,8 @@ public:
     /// Bakes the cases. Throws `std::invalid_argument` for an element that fills no corner.
     void CalculateSolutions();
 
-    /// The model files below a folder, grouped by what follows the last "-" of their names.
-    static std::map<std::string, std::vector<std::filesystem::path>> GetFolderElements(
-        const std::filesystem::path& folderPath);
+    /// A file's group is what follows the last "-" of its name.
+    FileGroups GetFolderElements(const std::filesystem::path& folderPath) const override;
 };
 
 }  // namespace MarchingCubes

@@ -18,22 +18,22 @@ protected:
 };
 
 TEST_F(Balconies, HangOnlyAtTheFootOfASideWithAirBelow) {
-    const auto& tool = System<BalconyPlacementSystem>();
+    const auto& tool = The<BalconyPlacementSystem>();
     Play("click 5 1 5 back 0 -1");
     EXPECT_EQ(HighlightOf(tool), tool.notAllowedColor);
     Play("click 5 2 5 back 0 0");
-    EXPECT_THAT(SlotsOf(Balcony), IsEmpty());
+    EXPECT_THAT(SlotsHolding(Balcony), IsEmpty());
     Play("click 5 2 5 back 1 -1\n wait 0.2");
-    EXPECT_THAT(SlotsOf(Balcony), ElementsAre(Int3(17, 6, 14)));
+    EXPECT_THAT(SlotsHolding(Balcony), ElementsAre(Int3(17, 6, 14)));
     EXPECT_EQ(HighlightOf(tool, 0), tool.allowedColor);
     EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
 }
 
 TEST_F(Balconies, FillTheCornerBetweenTwoLedgesForAsLongAsBothStand) {
     Play("click 5 2 5 forward 1 -1\n click 5 2 5 right -1 1\n click 5 2 5 right -1 0");
-    EXPECT_THAT(SlotsOf(Balcony), ElementsAre(Int3(17, 6, 18), Int3(18, 6, 16), Int3(18, 6, 17), Int3(18, 6, 18)));
+    EXPECT_THAT(SlotsHolding(Balcony), ElementsAre(Int3(17, 6, 18), Int3(18, 6, 16), Int3(18, 6, 17), Int3(18, 6, 18)));
     Play("rightclick 5 2 5 forward 1 -1");
-    EXPECT_THAT(SlotsOf(Balcony), ElementsAre(Int3(18, 6, 16), Int3(18, 6, 17)));
+    EXPECT_THAT(SlotsHolding(Balcony), ElementsAre(Int3(18, 6, 16), Int3(18, 6, 17)));
 }
 
 TEST_F(Balconies, GiveWay) {
@@ -50,9 +50,9 @@ TEST_F(Balconies, GiveWay) {
         SCOPED_TRACE(edit);
         OpenTown();
         Play("click 5 2 5 back 0 -1");
-        ASSERT_THAT(SlotsOf(Balcony), SizeIs(1));
+        ASSERT_THAT(SlotsHolding(Balcony), SizeIs(1));
         Play(edit);
-        EXPECT_THAT(SlotsOf(Balcony), SizeIs(left));
+        EXPECT_THAT(SlotsHolding(Balcony), SizeIs(left));
         ExpectPiecesOnExactlyTheirSlots();
     }
 }

@@ -34,11 +34,11 @@ TEST_F(Bridges, SpanTheGapsThatTheirMarkersAllow) {
     for (const auto& [farShore, length] : lengthTowards) {
         SCOPED_TRACE(farShore);
         Play(fmt::format("new\n fill 3 0 5 3 0 5\n {}\n tool bridge\n click 3 0 5 up", farShore));
-        const auto& tool = System<BridgePlacementSystem>();
+        const auto& tool = The<BridgePlacementSystem>();
         EXPECT_EQ(HighlightOf(tool, 1), length > 0 ? tool.allowedColor : tool.notAllowedColor);
         EXPECT_EQ(HighlightOf(tool, 3), tool.notAllowedColor);
         Play("marker bridge right");
-        EXPECT_THAT(SlotsOf(Bridge), SizeIs(length));
+        EXPECT_THAT(SlotsHolding(Bridge), SizeIs(length));
         EXPECT_EQ(tool.highlightedCoords, length > 0 ? NoCell : Int3(3, 0, 5));
     }
 }
@@ -58,7 +58,7 @@ TEST_F(Bridges, GoWithWhatCarriesThem) {
         Play("new");
         BuildBridge();
         Play(edit);
-        EXPECT_THAT(SlotsOf(Bridge), SizeIs(left));
+        EXPECT_THAT(SlotsHolding(Bridge), SizeIs(left));
         ExpectPiecesOnExactlyTheirSlots();
     }
 }
@@ -67,28 +67,28 @@ TEST_F(Bridges, KeepACrossingUntilBothAreGone) {
     Play("fill 5 0 3 5 0 3\n fill 5 0 7 5 0 7");
     BuildBridge();
     Play("click 5 0 3 up\n marker bridge forward");
-    EXPECT_THAT(SlotsOf(Bridge), SizeIs(17));
+    EXPECT_THAT(SlotsHolding(Bridge), SizeIs(17));
     Play("click 3 0 5 up\n marker bridge right right");
-    EXPECT_THAT(SlotsOf(Bridge), SizeIs(9));
+    EXPECT_THAT(SlotsHolding(Bridge), SizeIs(9));
     Play("click 5 0 7 up\n marker bridge back right");
-    EXPECT_THAT(SlotsOf(Bridge), IsEmpty());
+    EXPECT_THAT(SlotsHolding(Bridge), IsEmpty());
 }
 
 TEST_F(Bridges, CanBeRemovedWhereATileOnceCutAnother) {
     BuildBridge();
     Play("tool stone\n fill 5 0 5 5 0 5\n clear 5 0 5 5 0 5");
     BuildBridge();
-    ASSERT_THAT(SlotsOf(Bridge), SizeIs(9));
+    ASSERT_THAT(SlotsHolding(Bridge), SizeIs(9));
     Play("click 3 0 5 up\n marker bridge right right");
-    EXPECT_THAT(SlotsOf(Bridge), IsEmpty());
+    EXPECT_THAT(SlotsHolding(Bridge), IsEmpty());
 }
 
 TEST_F(Bridges, AreBuiltAndRemovedByTouch) {
     Play("device mobile\n new");
     BuildBridge();
-    EXPECT_THAT(SlotsOf(Bridge), SizeIs(9));
+    EXPECT_THAT(SlotsHolding(Bridge), SizeIs(9));
     Play("click 3 0 5 up\n marker bridge right right\n device pc");
-    EXPECT_THAT(SlotsOf(Bridge), IsEmpty());
+    EXPECT_THAT(SlotsHolding(Bridge), IsEmpty());
 }
 
 TEST_F(Bridges, MiniOnesJoinOnlyBareTopsThatDoNotMerge) {
@@ -104,7 +104,7 @@ TEST_F(Bridges, MiniOnesJoinOnlyBareTopsThatDoNotMerge) {
     for (const auto& [near, far, more, joined] : cases) {
         Play(fmt::format("new\n tool {}\n fill 3 1 5 3 1 5\n tool {}\n fill 4 1 5 4 1 5\n {}", near, far, more));
         Play("tool bridge\n click 3 1 5 back\n marker mini right");
-        EXPECT_THAT(SlotsOf(Mini_Bridge), SizeIs(joined ? 2 : 0)) << near << ", " << far << ", " << more;
+        EXPECT_THAT(SlotsHolding(Mini_Bridge), SizeIs(joined ? 2 : 0)) << near << ", " << far << ", " << more;
     }
 }
 
@@ -115,9 +115,9 @@ TEST_F(Bridges, MiniOnesGoWithEitherTop) {
         SCOPED_TRACE(edit);
         Play("new");
         BuildMiniBridge();
-        ASSERT_THAT(SlotsOf(Mini_Bridge), ElementsAre(Int3(11, 6, 16), Int3(12, 6, 16)));
+        ASSERT_THAT(SlotsHolding(Mini_Bridge), ElementsAre(Int3(11, 6, 16), Int3(12, 6, 16)));
         Play(edit);
-        EXPECT_THAT(SlotsOf(Mini_Bridge), IsEmpty());
+        EXPECT_THAT(SlotsHolding(Mini_Bridge), IsEmpty());
         ExpectPiecesOnExactlyTheirSlots();
     }
 }

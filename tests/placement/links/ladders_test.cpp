@@ -33,25 +33,25 @@ TEST_F(Ladders, LeanOnTheThirdOfTheSideThatWasClicked) {
     for (const auto& [spot, kind, middle, side] : cases) {
         SCOPED_TRACE(spot);
         Play(fmt::format("click 5 1 5 {}", spot));
-        EXPECT_THAT(SlotsOf(kind), ElementsAreArray(ColumnAround(middle)));
+        EXPECT_THAT(SlotsHolding(kind), ElementsAreArray(ColumnAround(middle)));
         EXPECT_EQ(LadderPlacementSystem::CurrentLadderSide, side);
         Play(fmt::format("rightclick 5 1 5 {}", spot));
-        EXPECT_THAT(SlotsOf(AnyLadder), IsEmpty());
+        EXPECT_THAT(SlotsHolding(AnyLadder), IsEmpty());
     }
 }
 
 TEST_F(Ladders, ShowWhatAClickWouldDo) {
-    const auto& tool = System<LadderPlacementSystem>();
+    const auto& tool = The<LadderPlacementSystem>();
     Play("tool door\n click 5 1 5 back\n tool ladder\n click 5 1 5 back");
     EXPECT_EQ(HighlightOf(tool), tool.notAllowedColor);
-    EXPECT_THAT(SlotsOf(AnyLadder), IsEmpty());
+    EXPECT_THAT(SlotsHolding(AnyLadder), IsEmpty());
     Play("hover 5 1 5 back 1 0");
     EXPECT_EQ(HighlightOf(tool), tool.allowedColor);
     Play("click 5 1 5 back 1 0\n wait 0.2");
     EXPECT_EQ(HighlightOf(tool), tool.alreadyExistsColor);
     Play("click 5 1 5 up");
     EXPECT_EQ(HighlightOf(tool), std::nullopt);
-    EXPECT_THAT(SlotsOf(AnyLadder), SizeIs(3));
+    EXPECT_THAT(SlotsHolding(AnyLadder), SizeIs(3));
 }
 
 TEST_F(Ladders, GiveWay) {
@@ -60,9 +60,9 @@ TEST_F(Ladders, GiveWay) {
         SCOPED_TRACE(edit);
         OpenTown();
         Play("click 5 1 5 back");
-        ASSERT_THAT(SlotsOf(AnyLadder), SizeIs(3));
+        ASSERT_THAT(SlotsHolding(AnyLadder), SizeIs(3));
         Play(edit);
-        EXPECT_THAT(SlotsOf(AnyLadder), IsEmpty());
+        EXPECT_THAT(SlotsHolding(AnyLadder), IsEmpty());
         ExpectPiecesOnExactlyTheirSlots();
     }
 }
@@ -73,7 +73,7 @@ TEST_F(Ladders, SurviveTheLossOfAnEndButNotOfTheMiddle) {
         Play("click 5 1 5 back");
         Grid3By3::AddData({16, level, 14}, SmallProps);
         Grid3By3::UpdateAllSystems();
-        EXPECT_THAT(SlotsOf(AnyLadder), SizeIs(left)) << level;
+        EXPECT_THAT(SlotsHolding(AnyLadder), SizeIs(left)) << level;
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(Ladders, GetTheirOwnFootBackFromARoad) {
             Grid3By3::AddData(foot, kind);
             Grid3By3::UpdateAllSystems();
         }
-        EXPECT_THAT(SlotsOf(AnyLadder), ElementsAreArray(ColumnAround(foot + Dir::Up)));
+        EXPECT_THAT(SlotsHolding(AnyLadder), ElementsAreArray(ColumnAround(foot + Dir::Up)));
     }
 }
 

@@ -8,18 +8,8 @@
 namespace hamletry {
 
 std::vector<SmallGridPlacementBase*> LinkTest::LinkSystems() {
-    return {&System<LadderPlacementSystem>(), &System<StairPlacementSystem>(), &System<BalconyPlacementSystem>(),
-            &System<BridgePlacementSystem>()};
-}
-
-std::vector<Int3> LinkTest::SlotsOf(SlotData kind) {
-    const Int3 size = 3 * LevelEditorComponent::VoxelGridStatic->Dimensions();
-    std::vector<Int3> slots;
-    for (int y = 0; y < size.y; ++y)
-        for (int x = 0; x < size.x; ++x)
-            for (int z = 0; z < size.z; ++z)
-                if (Grid3By3::Holds({x, y, z}, kind)) slots.emplace_back(x, y, z);
-    return slots;
+    return {&The<LadderPlacementSystem>(), &The<StairPlacementSystem>(), &The<BalconyPlacementSystem>(),
+            &The<BridgePlacementSystem>()};
 }
 
 std::optional<Color> LinkTest::HighlightOf(const PlacementTool& tool, int index) {
@@ -30,9 +20,9 @@ std::optional<Color> LinkTest::HighlightOf(const PlacementTool& tool, int index)
 
 void LinkTest::ExpectPiecesOnExactlyTheirSlots() {
     for (const SmallGridPlacementBase* system : LinkSystems()) {
-        std::vector<Int3> drawn, held = SlotsOf(system->thisData);
+        std::vector<Int3> drawn, held = SlotsHolding(system->thisData);
         if (system->thisData == SlotData::Bridge)
-            std::ranges::copy(SlotsOf(SlotData::Mini_Bridge), std::back_inserter(held));
+            std::ranges::copy(SlotsHolding(SlotData::Mini_Bridge), std::back_inserter(held));
         for (const auto& [slot, piece] : system->placedGraphicsDict)
             if (piece) drawn.push_back(slot);
         EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(held)) << system->Owner().name;

@@ -1,6 +1,6 @@
 #include "engine/core/random.h"
 #include "placement/links/link_test.h"
-#include "world/tiles/tile_placement_system.h"
+#include "player/random_builder.h"
 
 namespace hamletry {
 namespace {
@@ -16,20 +16,9 @@ protected:
         player.SetBox(at, at, random.Chance(0.6f));
     }
 
-    /// An open side of a tile above the quay.
-    Player::Spot PickSide() {
-        while (true) {
-            const Player::Spot spot{{random.Range(3, 8), random.Range(1, 4), random.Range(3, 8)},
-                                    random.Pick(LevelEditorComponent::Neighbours),
-                                    {random.Range(-1, 2), random.Range(-1, 2)}};
-            if (TilePlacementSystem::TileExists(spot.voxel) && !TilePlacementSystem::TileExists(spot.voxel + spot.face))
-                return spot;
-        }
-    }
-
     void EditLink() {
         const std::string tool = random.Pick(std::array{"ladder", "stairs", "balcony", "bridge", "door"});
-        Player::Spot spot = PickSide();
+        Player::Spot spot = RandomSpot(random, {3, 1, 3}, {7, 3, 7}, true);
         if (tool == "balcony") spot.shift[spot.face.x == 0] = -1;
         const bool removing = random.Chance(0.2f);
         Play("tool " + tool);

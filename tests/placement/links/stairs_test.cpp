@@ -34,12 +34,12 @@ TEST_F(Stairs, RiseToTheTopOfTheClickedSide) {
         const Player::Spot side{{5, 1, 5}, faces[turns]};
         player.Click(side);
         EXPECT_EQ(CornersAt(side.voxel + side.face), flights[turns]);
-        const auto& tool = System<StairPlacementSystem>();
+        const auto& tool = The<StairPlacementSystem>();
         for (const auto& ghost : tool.highlighters)
             EXPECT_TRUE(
                 tool.placedGraphicsDict.Contains(Grid3By3::GetSlotCoordinatesFromPosition(ghost->Owner().Position())));
         player.Click(side, Player::Button::Right);
-        EXPECT_THAT(SlotsOf(SlotData::Stairs), IsEmpty());
+        EXPECT_THAT(SlotsHolding(SlotData::Stairs), IsEmpty());
     }
 }
 
@@ -54,11 +54,11 @@ TEST_F(Stairs, AreRefusedWhereTheHighlightSaysSo) {
         SCOPED_TRACE(setup);
         OpenTown();
         Play(setup);
-        const auto before = SlotsOf(SlotData::Stairs);
+        const auto before = SlotsHolding(SlotData::Stairs);
         Play(fmt::format("tool stairs\n click {}", side));
-        const auto& tool = System<StairPlacementSystem>();
+        const auto& tool = The<StairPlacementSystem>();
         EXPECT_EQ(HighlightOf(tool), tool.notAllowedColor);
-        EXPECT_EQ(SlotsOf(SlotData::Stairs), before);
+        EXPECT_EQ(SlotsHolding(SlotData::Stairs), before);
     }
 }
 
@@ -66,15 +66,15 @@ TEST_F(Stairs, StackIntoASpiralThatUnwindsWhenItIsCut) {
     BuildSpiral();
     for (int storey = 1; storey <= 3; ++storey) EXPECT_EQ(CornersAt({4, storey, 5}), flights[3 - storey]);
     Play("rightclick 5 2 5 left");
-    EXPECT_THAT(SlotsOf(SlotData::Stairs), SizeIs(6));
+    EXPECT_THAT(SlotsHolding(SlotData::Stairs), SizeIs(6));
     EXPECT_EQ(CornersAt({4, 1, 5}), flights[0]);
 }
 
 TEST_F(Stairs, TakeTheDoorsAndWindowsThatFaceThem) {
     Play("tool door\n click 5 1 5 left\n click 5 1 5 right\n tool window\n click 5 2 5 left");
     Play("tool stairs\n click 5 1 5 left");
-    EXPECT_THAT(SlotsOf(SlotData::Door_Decoration), ElementsAre(Int3(17, 3, 16), Int3(17, 4, 16)));
-    EXPECT_THAT(SlotsOf(SlotData::Window_Decoration), IsEmpty());
+    EXPECT_THAT(SlotsHolding(SlotData::Door_Decoration), ElementsAre(Int3(17, 3, 16), Int3(17, 4, 16)));
+    EXPECT_THAT(SlotsHolding(SlotData::Window_Decoration), IsEmpty());
 }
 
 TEST_F(Stairs, GiveWay) {
@@ -94,15 +94,15 @@ TEST_F(Stairs, GiveWay) {
         OpenTown();
         BuildSpiral();
         Play(edit);
-        EXPECT_THAT(SlotsOf(SlotData::Stairs), SizeIs(6 * left));
-        EXPECT_EQ(System<StairPlacementSystem>().stairsVoxelDict.size(), left);
+        EXPECT_THAT(SlotsHolding(SlotData::Stairs), SizeIs(6 * left));
+        EXPECT_EQ(The<StairPlacementSystem>().stairsVoxelDict.size(), left);
         ExpectPiecesOnExactlyTheirSlots();
     }
 }
 
 TEST_F(Stairs, RememberTheirTurnWhenOnlyTheirSlotsAreLoaded) {
     Play("click 5 1 5 right\n click 5 2 5 right");
-    const auto saved = SlotsOf(SlotData::Stairs);
+    const auto saved = SlotsHolding(SlotData::Stairs);
     OpenTown();
     for (Int3 slot : saved) Grid3By3::AddData(slot, SlotData::Stairs);
     Grid3By3::UpdateAllSystems();
