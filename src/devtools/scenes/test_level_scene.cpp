@@ -1,3 +1,4 @@
+#include "characters/doors/doorstep.h"
 #include "characters/people/character_component.h"
 #include "characters/steering/character_manual_navigator.h"
 #include "content/kit/kit.h"
@@ -57,9 +58,12 @@ void BuildRoad(Object& piece) {
 /// The generator places people half a slot below their floor.
 void BuildCharacter(Object& home) {
     const std::size_t present = Scene::Root().GetAllInChildren<CharacterComponent>().size();
+    // The level's own blocks register later, and somebody who starts without floor is put elsewhere.
+    Object& spawnPoint = home.AddChild("Spawn point", {0.5f, 0.501f, 0.5f});
+    spawnPoint.Add<Doorstep>();
     Object& person = Townsfolk().at(present % Townsfolk().size()).Instantiate(&home);
-    person.SetLocalPosition({0.5f, 0.501f, 0.5f});
-    person.Get<CharacterNavigator>()->MySpawnPoint = home.AddChild("Spawn point", person.LocalPosition());
+    person.SetLocalPosition(spawnPoint.LocalPosition());
+    person.Get<CharacterNavigator>()->MySpawnPoint = spawnPoint;
     person.Add<TestCharacterNavigator>();
     person.Add<CharacterNavigationDebug>();
 }
