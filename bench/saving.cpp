@@ -45,8 +45,8 @@ void MeasureFullGrid() {
     player.OpenNewTown();
     player.RestPointer();
     PlayScenario(player,
-                 "tool stone\nfill 0 0 0 31 4 31\ntool large1\nfill 0 5 0 31 9 31\n"
-                 "tool large2\nfill 0 10 0 31 14 31\nwait 3");
+                 "tool stone\nfill 0 0 0 31 10 31\ntool large1\nfill 0 11 0 31 12 31\n"
+                 "tool large2\nfill 0 13 0 31 14 31\nwait 3");
     Table::Row("tiles", TilePlacementSystem::TileCount(), "");
     Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms");
     Table::Row("loading", TimeToLoad(player, [&] { player.Load("town"); }), "s");

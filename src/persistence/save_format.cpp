@@ -153,15 +153,22 @@ std::optional<File> Read(std::string_view text) {
 }
 
 template <class File>
-std::string Written(const File& file) {
+std::string Written(const File& file, std::size_t expectedSize = 0) {
     Writer writer;
+    writer.text.reserve(expectedSize);
     writer.Put(file);
     return std::move(writer.text += '\n');
 }
 
 }  // namespace
 
-std::string SaveFormat::Write(const SaveDataSerializable& town) { return Written(town); }
+std::string SaveFormat::Write(const SaveDataSerializable& town) {
+    // Roomy, since a text of megabytes that has to grow spends half its time on moving.
+    const std::size_t cells = town.largeGridDataList.size() + town.smallGridDataList.size() + town.wallDataList.size();
+    const std::size_t things =
+        town.placeablePropDataList.size() + town.grassDataList.size() + town.characterDataList.size();
+    return Written(town, 400 * cells + 1000 * things);
+}
 
 std::string SaveFormat::Write(const SaveFilesData& list) { return Written(list); }
 

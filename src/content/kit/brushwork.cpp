@@ -5,6 +5,7 @@
 
 #include "content/kit/noise.h"
 #include "content/kit/paint.h"
+#include "engine/core/parallel.h"
 
 namespace hamletry {
 namespace {
@@ -194,21 +195,19 @@ Image PaintLayer(Stroke stroke) {
     return layer;
 }
 
-std::vector<std::future<Image>> drying;
-
-std::vector<Image> PaintLayers() {
-    PaintBrushworkAhead();
-    std::vector<Image> layers;
-    for (auto& layer : std::exchange(drying, {})) layers.push_back(layer.get());
+std::vector<Image> PaintAllLayers() {
+    std::vector<Image> layers(std::size(Strokes));
+    InParallel(layers.size(), [&](std::size_t layer) { layers[layer] = PaintLayer(Strokes[layer]); });
     return layers;
 }
 
+std::future<std::vector<Image>> drying;
+
+std::vector<Image> PaintLayers() { return drying.valid() ? drying.get() : PaintAllLayers(); }
+
 }  // namespace
 
-void PaintBrushworkAhead() {
-    if (!drying.empty()) return;
-    for (Stroke stroke : Strokes) drying.push_back(std::async(std::launch::async, PaintLayer, stroke));
-}
+void PaintBrushworkAhead() { drying = std::async(std::launch::async, PaintAllLayers); }
 
 std::shared_ptr<const PatternSet> TownBrushwork() {
     return std::make_shared<PatternSet>(PatternSet{PaintLayers, Repeat});

@@ -1,6 +1,6 @@
 #include "content/kit/noise.h"
 
-#include <future>
+#include "engine/core/parallel.h"
 
 namespace hamletry {
 
@@ -26,15 +26,9 @@ ImagePtr PaintImage(Int2 size, std::function<Color(Vec2)> colorAt) {
     auto standIn = std::make_shared<Image>();
     standIn->paintLater = [size, colorAt = std::move(colorAt)] {
         Image image(size.x, size.y);
-        constexpr int Painters = 8;
-        const auto paintRows = [&](int first) {
-            for (int y = first; y < size.y; y += Painters)
-                for (int x = 0; x < size.x; ++x) image.Set(x, y, colorAt((Vec2(x, y) + 0.5f) / Vec2(size)));
-        };
-        std::vector<std::future<void>> painters;
-        for (int first = 0; first < Painters; ++first)
-            painters.push_back(std::async(std::launch::async, paintRows, first));
-        for (auto& painter : painters) painter.get();
+        InParallel(size.y, [&](int y) {
+            for (int x = 0; x < size.x; ++x) image.Set(x, y, colorAt((Vec2(x, y) + 0.5f) / Vec2(size)));
+        });
         return image;
     };
     return standIn;

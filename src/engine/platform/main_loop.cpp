@@ -26,6 +26,8 @@ constexpr std::chrono::milliseconds ShortestPicture = 4ms, MinimizedPause = 50ms
 
 void Loop(Window& window) {
     Renderer renderer;
+    // The scene's first picture takes as long as all that came before it, so the menu does not wait for it.
+    auto subject = Renderer::Subject::Interface;
     auto lastPicture = Clock::now() - ShortestPicture, lastSave = lastPicture;
     while (!Engine::quitRequested) {
         const auto now = Clock::now();
@@ -33,7 +35,7 @@ void Loop(Window& window) {
         Screen::size = window.PixelSize();
         CatchUp(std::chrono::duration<float>(now - std::exchange(lastPicture, now)).count());
         if (!window.IsMinimized()) {
-            renderer.Draw();
+            renderer.Draw(std::exchange(subject, Renderer::Subject::Everything));
             window.Present();
         }
         if (now - lastSave > SavePeriod) {

@@ -67,7 +67,7 @@ public:
         glDisable(GL_DITHER);
     }
 
-    void Draw(gl::Target& screen) {
+    void Draw(gl::Target& screen, Subject subject) {
         // First, because whoever fills the list may ask for portraits.
         DrawList list;
         DebugDraw::Collect(list);
@@ -77,7 +77,7 @@ public:
         screen.Resize(Screen::size);
         // Also behind a loading screen, or the whole town would be merged in one long stall after it.
         pieces.Update();
-        if (Engine::hurry)
+        if (Engine::hurry || subject == Subject::Interface)
             Clear(screen, SceneLighting::sky.color);
         else
             DrawWorld(screen);
@@ -161,10 +161,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::Prepare() { pipeline->pieces.Update(); }
 
-void Renderer::Draw() { pipeline->Draw(pipeline->window); }
+void Renderer::Draw(Subject subject) { pipeline->Draw(pipeline->window, subject); }
 
-Image Renderer::Capture() {
-    pipeline->Draw(pipeline->capture);
+Image Renderer::Capture(Subject subject) {
+    pipeline->Draw(pipeline->capture, subject);
     return pipeline->capture.Read();
 }
 

@@ -18,6 +18,9 @@ public:
     /// How post-processing smooths edges. Multisampling is finer, but doubles the work of a software renderer.
     enum class Edges { Filtered, Multisampled };
 
+    /// The interface alone stands on the colour of the sky, and needs few of the scene's shaders and textures.
+    enum class Subject { Everything, Interface };
+
     /// Picks the edges that suit the machine.
     Renderer();
     explicit Renderer(Edges edges);
@@ -26,9 +29,9 @@ public:
     /// Catches up with the scene's changes, as each picture does first.
     void Prepare();
     /// Draws every camera's view and then the interface into the window, which is `Screen::size` large.
-    void Draw();
+    void Draw(Subject subject = Subject::Everything);
     /// Draws the same into an image instead.
-    Image Capture();
+    Image Capture(Subject subject = Subject::Everything);
     Statistics LastPicture() const;
 
 private:

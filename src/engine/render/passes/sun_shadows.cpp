@@ -28,12 +28,11 @@ bool Encloses(const Bounds& outer, const Bounds& inner) { return Union(outer, in
 
 }  // namespace
 
-SunShadows::SunShadows() : program(DepthOnly) {
-    for (gl::Target* target : {&stillOnly, &complete}) target->Resize(Int2(Resolution));
-}
+SunShadows::SunShadows() : program(DepthOnly) {}
 
 void SunShadows::Update(Vec3 toSun, std::span<Batch* const> still, std::span<Batch* const> moving,
                         std::span<const Bounds> changes) {
+    for (gl::Target* target : {&stillOnly, &complete}) target->Resize(Int2(Resolution));
     if (std::exchange(sunDirection, toSun) != toSun) Invalidate();
     worldToSun = glm::mat4_cast(glm::inverse(LookRotation(-toSun)));
     const std::optional<Bounds> movers = CasterBounds(moving);
