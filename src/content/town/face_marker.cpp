@@ -28,7 +28,7 @@ Model TileEdges(float thickness) {
 
 /// A dark contour keeps pale edges clear against foam and plaster.
 MeshPtr Contoured(Model edges(float thickness)) {
-    return (edges(0.075f).Painted(Color::Hex(0x4A3324)).InsideOut() + edges(0.045f)).Build();
+    return (edges(0.05f).Painted(Color::Hex(0x4A3324)).InsideOut() + edges(0.03f)).Build();
 }
 
 /// Solid edges, and a pale sheet on the face that the cursor is on.

@@ -1,7 +1,9 @@
 #include "interface/widgets/ui_hint.h"
 
 #include "engine/text/utf8.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
+#include "interface/widgets/ui_button.h"
 #include "interface/widgets/ui_button_selectable.h"
 
 namespace hamletry {
@@ -11,6 +13,9 @@ void UIHint::OnCreate() {
     HideHint();
     if (auto* selectable = Owner().Get<UIButtonSelectable>())
         selectable->OnDeselectEvent.Connect(*this, &UIHint::HideHint);
+    // The hint would lie over the buttons that unfold.
+    if (auto* button = Owner().Get<Button>(); button && Owner().Get<UIButton>())
+        button->OnClickEvent.Connect(*this, &UIHint::HideHint);
 }
 
 void UIHint::OnHoverBegin() {

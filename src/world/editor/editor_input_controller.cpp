@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 
 namespace hamletry {
 
@@ -13,6 +14,7 @@ void EditorInputController::OnEnable() {
 void EditorInputController::OnUpdate() {
     // Finding the face would mesh a loading town again for each of its tiles.
     if (!Engine::hurry) editor->HighlightMousePosition(*mainCamera, Input::PointerPosition());
+    if (EventSystem::IsPointerOverInterface()) editor->DisableHighlight();
 }
 
 }  // namespace hamletry

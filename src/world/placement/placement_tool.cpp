@@ -1,5 +1,6 @@
 #include "world/placement/placement_tool.h"
 
+#include "engine/ui/event_system.h"
 #include "state/camera_flags.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/kestrone_inputs.h"
@@ -28,7 +29,9 @@ void PlacementTool::OnVoxelOperationChanged(VoxelOperation operation) {
 
 void PlacementTool::Highlight_Tick() {
     if (!IsSelected()) return;
-    if (const auto face = AcceptedFace())
+    // A prop's ghost still shows behind the buttons, since one of them turns it.
+    const bool hidden = EventSystem::IsPointerOverInterface() && traits.operation != VoxelOperation::SmallProps;
+    if (const auto face = AcceptedFace(); face && !hidden)
         Highlight(*face);
     else
         UnHighlight();
