@@ -12,6 +12,9 @@
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps the graphics driver loaded. Once it is gone, the leak check takes all that its statics held for leaks.
 extern "C" int dlclose(void*) { return 0; }
+/// The desktop's message bus loses a buffer when it cannot be started.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace hamletry {
