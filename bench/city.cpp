@@ -25,6 +25,8 @@ double CostOfNavigationMesh() {
 }
 
 double WorstFrameOfRoadEdits(Player& player) {
+    // The people would be most of the cost of these thousands of frames, and little of the worst one.
+    SendPeopleHome(player);
     PlayScenario(player, "tool road");
     const auto& roads = *Scene::Root().GetInChildren<RoadPlacementSystem>();
     return WorstFrameOfToggling(player, roads, VoxelsOnGround({1, 1}, {31, 31}));
@@ -50,8 +52,8 @@ void MeasureCity() {
     OpenCity(player);
     MeasureLife(player);
     Table::Row("rebuilding the navigation mesh", CostOfNavigationMesh(), "ms", 12);
-    Table::Row("worst frame of any road edit", WorstFrameOfRoadEdits(player), "ms", 16);
     MeasurePicture(player);
+    Table::Row("worst frame of any road edit", WorstFrameOfRoadEdits(player), "ms", 16);
 }
 
 }  // namespace hamletry

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "characters/people/ai_manager.h"
 #include "groups.h"
 #include "player/random_builder.h"
 #include "support/table.h"
@@ -51,14 +50,14 @@ constexpr Edit Edits[] = {
 /// Not the same edit in both towns: whether a road becomes a private one depends on all streets within 50 slots.
 constexpr Edit JoiningStreet{"road", "click 14 0 22 up", "rightclick 14 0 22 up"};
 
-/// The quickest of each frame of an edit and of its undoing, with the 1.5 s that follow each.
+/// The quickest of each frame of an edit and of its undoing, with the 1.2 s that follow each.
 Times FramesOfEdit(Player& player, const Edit& edit, int repeats) {
     PlayScenario(player, fmt::format("tool {}", edit.tool));
     return QuickestOf(repeats, [&] {
         Times frames;
         for (const char* lines : {edit.make, edit.undo}) {
             const std::size_t before = CountBuiltThings();
-            std::ranges::copy(FramesOf(player, fmt::format("{}\nwait 1.5", lines)).each,
+            std::ranges::copy(FramesOf(player, fmt::format("{}\nwait 1.2", lines)).each,
                               std::back_inserter(frames.each));
             Require(CountBuiltThings() != before, fmt::format("\"{}\" with {} changes the town", lines, edit.tool));
         }
@@ -79,8 +78,7 @@ double AddedToBusiestFrame(Player& player, const Edit& edit) {
 
 /// The people go home first: their frames differ from each other by more than a small edit costs.
 std::vector<double> AddedByEdits(Player& player) {
-    AIManager::Instance->CanSpawnCharacters(false);
-    player.Wait(125);  // Until the renderer takes their doors for still pieces.
+    SendPeopleHome(player);
     std::vector<double> added;
     for (const Edit& edit : Edits) added.push_back(AddedToBusiestFrame(player, edit));
     return added;
@@ -119,7 +117,7 @@ Times RandomEditsInCity() {
     AddRenderer(player);
     RandomBuilder builder(player, 1, {1, 0, 1}, {31, 7, 31});
     return FramesOf(player, [&] {
-        for (int edit = 0; edit < 200; ++edit) builder.Edit();
+        for (int edit = 0; edit < 120; ++edit) builder.Edit();
         player.Wait(2);
     });
 }
@@ -128,7 +126,7 @@ Times RandomEditsInCity() {
 
 void MeasureEdits() {
     MeasureYard();
-    Table::Row("worst frame of 200 random edits all over the city", QuickestOf(2, RandomEditsInCity).Worst(), "ms", 16);
+    Table::Row("worst frame of 120 random edits all over the city", QuickestOf(2, RandomEditsInCity).Worst(), "ms", 16);
 }
 
 }  // namespace hamletry

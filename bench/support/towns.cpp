@@ -1,5 +1,6 @@
 #include "support/towns.h"
 
+#include "characters/people/ai_manager.h"
 #include "persistence/save_load_system.h"
 #include "player/photographer.h"
 
@@ -25,6 +26,12 @@ void AddRenderer(Player& player) {
 }
 
 void DrawPicture(Player& player) { player.GetPhotographer().renderer.Capture(); }
+
+void SendPeopleHome(Player& player) {
+    AIManager::Instance->CanSpawnCharacters(false);
+    player.Wait(125);
+    FramesOf(player, "wait 0.5");
+}
 
 std::size_t CountBuiltThings() {
     const SaveDataSerializable town = SaveLoadSystem::Instance->Records();

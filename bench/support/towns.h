@@ -16,6 +16,8 @@ Times FramesOf(Player& player, const std::string& lines);
 /// Lets a renderer follow the scene from now on.
 void AddRenderer(Player& player);
 void DrawPicture(Player& player);
+/// Returns when the renderer takes their doors for still pieces again.
+void SendPeopleHome(Player& player);
 
 /// How many blocks, slots, doors, windows and props a saved town would hold.
 std::size_t CountBuiltThings();

@@ -27,6 +27,8 @@ void Unlist(PropsBySlot& lists, Int3 slot, Ref<PropComponent> prop) {
 }  // namespace
 
 void PathfindingSystem::OnCreate() {
+    // Most slots that a search asks for hold no block, which a sparse table tells at once.
+    RegisteredBlocks.max_load_factor(0.3f);
     if (Instance)
         Owner().Destroy();
     else
