@@ -28,7 +28,8 @@ bool IsNear(Vec3 position, Int3 slot) {
 
 bool IsUsable(const LargeGridData& block) {
     const BlockType type = VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex);
-    if (SaveLoadSystem::Instance->GeneratorOf(type)) return LevelEditorComponent::Instance->IsWithinLocalBounds(block.coords);
+    if (SaveLoadSystem::Instance->GeneratorOf(type))
+        return LevelEditorComponent::Instance->IsWithinLocalBounds(block.coords);
     return SaveLoadSystem::Instance->PlacerOf(type) && VoxelGrid3By3::InBounds(block.coords);
 }
 
@@ -45,10 +46,12 @@ bool IsUsable(const WallData& wall) {
 
 bool IsUsable(const PlaceablePropData& prop) {
     const SmallPropPlacementSystem& props = *SmallPropPlacementSystem::Instance;
-    const auto isFree = [&](Int3 slot) { return IsOpenSlot(slot) && IsNear(prop.position, slot) && !props.PropAt(slot); };
-    return IsIndex(prop.index, props.placeablePropsList) && prop.yRotation % 90 == 0 && IsRotation(Vec3(prop.yRotation)) &&
-           std::abs(prop.yPositionOffset) <= LevelEditorComponent::TileSize.y && !prop.occupiedSlotsList.empty() &&
-           std::ranges::all_of(prop.occupiedSlotsList, isFree);
+    const auto isFree = [&](Int3 slot) {
+        return IsOpenSlot(slot) && IsNear(prop.position, slot) && !props.PropAt(slot);
+    };
+    return IsIndex(prop.index, props.placeablePropsList) && prop.yRotation % 90 == 0 &&
+           IsRotation(Vec3(prop.yRotation)) && std::abs(prop.yPositionOffset) <= LevelEditorComponent::TileSize.y &&
+           !prop.occupiedSlotsList.empty() && std::ranges::all_of(prop.occupiedSlotsList, isFree);
 }
 
 bool IsUsable(const GrassData& grass) {

@@ -63,7 +63,8 @@ std::string SaveAndLoad(Player& player) {
     player.Save(RoundTripName);
     player.Load(RoundTripName);
     const Lines loaded = WhatStands();
-    return OnlyIn(built, loaded, "was lost") + OnlyIn(loaded, built, "appeared") + FirstDifference(records, RecordText());
+    return OnlyIn(built, loaded, "was lost") + OnlyIn(loaded, built, "appeared") +
+           FirstDifference(records, RecordText());
 }
 
 }  // namespace hamletry

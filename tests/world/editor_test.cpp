@@ -45,7 +45,8 @@ TEST_F(Editor, WithoutHangingTilesAColumnFillsUpwardAndEmptiesDownward) {
     editor.dontAllowHangingObjects = true;
     std::vector<int> heights;
     const auto note = [&](Int3 voxel) { heights.push_back(voxel.y); };
-    const Subscription added = editor.OnAddVoxelEvent.Subscribe(note), removed = editor.OnRemoveVoxelEvent.Subscribe(note);
+    const Subscription added = editor.OnAddVoxelEvent.Subscribe(note),
+                       removed = editor.OnRemoveVoxelEvent.Subscribe(note);
     Play("click 8 2 8 right \n rightclick 9 1 8 right");
     EXPECT_THAT(heights, ElementsAre(0, 1, 2, 2, 1));
 }
@@ -73,7 +74,8 @@ TEST_F(Editor, EachRunOfRandomTilesIsOneBuildingInWhateverOrderItIsQueued) {
     Play("tool random1");
     RandomStream dice(5);
     for (int round = 0; round < 60; ++round) {
-        for (int edit = dice.Range(1, 6); edit > 0; --edit) editor.SetTileContents({8, dice.Range(1, 7), 8}, dice.Chance(0.6f));
+        for (int edit = dice.Range(1, 6); edit > 0; --edit)
+            editor.SetTileContents({8, dice.Range(1, 7), 8}, dice.Chance(0.6f));
         player.RunUntilQueueIsEmpty();
 
         std::map<int, int> runs, buildings;
@@ -85,7 +87,8 @@ TEST_F(Editor, EachRunOfRandomTilesIsOneBuildingInWhateverOrderItIsQueued) {
         }
         for (const auto& generator : Tiles::Instance->tileGeneratorsArray)
             if (const auto* random = dynamic_cast<RandomBuildingGenerator*>(generator.Get()))
-                for (const auto& [base, building] : random->placedBuildingsDict) buildings[base.y] = building->GetHeight();
+                for (const auto& [base, building] : random->placedBuildingsDict)
+                    buildings[base.y] = building->GetHeight();
         ASSERT_EQ(buildings, runs) << "round " << round;
     }
 }

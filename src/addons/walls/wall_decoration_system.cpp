@@ -84,7 +84,9 @@ void WallDecorationSystem::OnTilePlaced(Int3 coords) {
     Object& object = decorationWallGroupTemplate.Instantiate(&Owner());
     auto& group = *object.SetLocalPosition(Editor::VoxelPosition(coords) + positionOffset).Get<DecorationWallGroup>();
     PlacedWallsDictGlobal[coords] = placedWallsDict[coords] = group;
-    const auto closed = [&](Int3 direction) { return !Tiles::TileMatched(coords + direction, tileGenerator->tileType); };
+    const auto closed = [&](Int3 direction) {
+        return !Tiles::TileMatched(coords + direction, tileGenerator->tileType);
+    };
     group.Init(coords, *this, useRoomSeparation, closed(Dir::Forward), closed(Dir::Back), closed(Dir::Left),
                closed(Dir::Right));
     AddDecorationDataToSecondaryGrid(group);
@@ -94,7 +96,8 @@ void WallDecorationSystem::OnTilePlaced(Int3 coords) {
 void WallDecorationSystem::OnTileRemoved(Int3 coords) {
     DecorationWallGroup* group = GroupAt(placedWallsDict, coords);
     if (!group) return;
-    for (const Int3 direction : Editor::Neighbours) DecorationWallGroup::OnDecorationRemoved_Event.Raise(coords, direction);
+    for (const Int3 direction : Editor::Neighbours)
+        DecorationWallGroup::OnDecorationRemoved_Event.Raise(coords, direction);
     group->Owner().Destroy();
     placedWallsDict.erase(coords);
     PlacedWallsDictGlobal.erase(coords);
@@ -168,7 +171,8 @@ const WallDecorationSystem::Pieces& WallDecorationSystem::DoorPiecesFor(Int3 coo
     const Int3 below = coords + Dir::Down;
     const TileType floor = Tiles::CompareTiles(below, below + direction) ? Tiles::GetTileType(below) : TileType::None;
     if (floor == TileType::Stone) return doorWithStepsPieces;
-    if (floor == TileType::LargeBuilding_Style1 || floor == TileType::LargeBuilding_Style2) return doorWithPlatformPieces;
+    if (floor == TileType::LargeBuilding_Style1 || floor == TileType::LargeBuilding_Style2)
+        return doorWithPlatformPieces;
     return Tiles::CompareTiles(below, coords) ? doorSimpleBottomPieces : doorSimpleMidPieces;
 }
 

@@ -152,12 +152,6 @@ Model Model::Cut(Vec3 point, Vec3 normal) const {
     return result;
 }
 
-Model Model::Within(Bounds box) const {
-    Model result = *this;
-    for (Vec3 axis : {Axis::Right, Axis::Up, Axis::Forward}) result = result.Cut(box.max, axis).Cut(box.min, -axis);
-    return result;
-}
-
 Model Model::InsideOut() const {
     Model result = WithVertices([](Vertex& vertex) { vertex.normal = -vertex.normal; });
     std::ranges::for_each(result.faces, std::ranges::reverse);

@@ -49,8 +49,6 @@ public:
     [[nodiscard]] Model Without(const std::function<bool(Vec3 center, Vec3 normal)>& hidden) const;
     /// Cuts away what lies beyond a plane, on the side that the normal points to. The cut is left open.
     [[nodiscard]] Model Cut(Vec3 point, Vec3 normal) const;
-    /// Cuts away what lies outside a box.
-    [[nodiscard]] Model Within(Bounds box) const;
     [[nodiscard]] Model InsideOut() const;
     [[nodiscard]] Model TwoSided() const { return *this + InsideOut(); }
 

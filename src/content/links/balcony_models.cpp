@@ -13,7 +13,8 @@ constexpr float RailLine = 0.46f;
 /// The parts below are modelled round the deck's upper face, at its forward edge.
 Model Bracket() {
     // A shallow corbel, which clears the hoods and awnings of the storey below.
-    const Outline side{{-0.42f, -0.16f}, {-0.42f, -0.25f}, {0.05f, -0.29f}, {0.3f, -0.43f}, {0.52f, -0.43f}, {0.52f, -0.16f}};
+    const Outline side{{-0.42f, -0.16f}, {-0.42f, -0.25f}, {0.05f, -0.29f},
+                       {0.3f, -0.43f},   {0.52f, -0.43f},  {0.52f, -0.16f}};
     return Extrusion(side, -0.08f, 0.08f, Palette::Timber.Shaded(1.25f)).Turned(-90).Open(Axis::Up);
 }
 

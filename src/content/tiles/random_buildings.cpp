@@ -58,8 +58,9 @@ Template Building(const Stack& stack, RandomBuilding::Variant variant, Storey lo
 }
 
 void Stock(RandomBuildingGenerator& generator, const Stack& stack) {
-    generator.randomBuildingsArray = {Building(stack, RandomBuilding::Variant::StoneVariant, Storey::Fronted),
-                                      Building(stack, RandomBuilding::Variant::LargeBuildingVariant, Storey::OnBuilding)};
+    generator.randomBuildingsArray = {
+        Building(stack, RandomBuilding::Variant::StoneVariant, Storey::Fronted),
+        Building(stack, RandomBuilding::Variant::LargeBuildingVariant, Storey::OnBuilding)};
     generator.topPiece = stack.Run(Storey::Upper, 1, true);
     generator.midPiece = stack.Run(Storey::Upper, 1, false);
     generator.fullPiece = stack.Run(Storey::OnStone, 1, true);
@@ -78,7 +79,8 @@ void StockWithTownHouses(RandomBuildingGenerator& generator) {
 }
 
 void StockWithTowers(RandomBuildingGenerator& generator) {
-    static const Stack towers("Tower", 1, [](Storey storey, int) { return TowerStorey(storey); }, TowerCornice());
+    static const Stack towers(
+        "Tower", 1, [](Storey storey, int) { return TowerStorey(storey); }, TowerCornice());
     Stock(generator, towers);
 }
 

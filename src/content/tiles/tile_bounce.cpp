@@ -31,8 +31,7 @@ void TileBounce::OnEnable() {
 }
 
 void TileBounce::OnPlacing(Int3 voxel) {
-    if (Settings::EnableAnimations && TilePlacementSystem::TileMatched(voxel, generator))
-        Wobble(ShowLikeness(voxel));
+    if (Settings::EnableAnimations && TilePlacementSystem::TileMatched(voxel, generator)) Wobble(ShowLikeness(voxel));
 }
 
 void TileBounce::OnRemoving(Int3 voxel) {

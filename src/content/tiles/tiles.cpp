@@ -56,12 +56,14 @@ void AddTiles(Town& town) {
     AddCornerKind<QuayStyle>(town, {"Quays", TileType::Stone, Stone_Style1, Stone_Style1, Blocks::Stone});
     AddCornerKind<TimberStyle>(town, {"Timber halls", TileType::LargeBuilding_Style1, LargeBuilding_Style1, LB_Center,
                                       Blocks::LargeBuilding1});
-    AddCornerKind<BrickStyle>(town, {"Brick halls", TileType::LargeBuilding_Style2, LargeBuilding_Style2, LB_Center,
-                                     Blocks::LargeBuilding2});
-    AddRandomKind(town, StockWithTownHouses, {"Town houses", TileType::RandomBuilding_Style1, RandomBuilding_Style1,
-                                              RB_Center, Blocks::RandomBuilding1});
-    AddRandomKind(town, StockWithTowers, {"Towers", TileType::RandomBuilding_Style2, RandomBuilding_Style2, RB_Center,
-                                          Blocks::RandomBuilding2});
+    AddCornerKind<BrickStyle>(
+        town, {"Brick halls", TileType::LargeBuilding_Style2, LargeBuilding_Style2, LB_Center, Blocks::LargeBuilding2});
+    AddRandomKind(
+        town, StockWithTownHouses,
+        {"Town houses", TileType::RandomBuilding_Style1, RandomBuilding_Style1, RB_Center, Blocks::RandomBuilding1});
+    AddRandomKind(
+        town, StockWithTowers,
+        {"Towers", TileType::RandomBuilding_Style2, RandomBuilding_Style2, RB_Center, Blocks::RandomBuilding2});
 }
 
 }  // namespace hamletry

@@ -5,8 +5,8 @@
 #include "placement/links/balcony_placement_system.h"
 #include "placement/links/bridge_placement_system.h"
 #include "placement/links/ladder_placement_system.h"
-#include "placement/roads/road_placement_system.h"
 #include "placement/links/stair_placement_system.h"
+#include "placement/roads/road_placement_system.h"
 #include "world/placement/voxel_grid_placement_base.h"
 
 namespace hamletry {
@@ -29,7 +29,8 @@ void AddSaving(const Town& town) {
     saving.tileGeneratorsArray = town.tiles.tileGeneratorsArray;
     saving.largeGridPlacersArray = {{Blocks::Forest, tools.GetInChildren<VoxelGridPlacementBase>()}};
     Save(saving, tools.GetInChildren<RoadPlacementSystem>(), {Road_Plaza, Road_Rural, Road_Private});
-    Save(saving, tools.GetInChildren<LadderPlacementSystem>(), {Ladder_Forward, Ladder_Back, Ladder_Left, Ladder_Right});
+    Save(saving, tools.GetInChildren<LadderPlacementSystem>(),
+         {Ladder_Forward, Ladder_Back, Ladder_Left, Ladder_Right});
     Save(saving, tools.GetInChildren<BridgePlacementSystem>(), {Bridge, Mini_Bridge});
     Save(saving, tools.GetInChildren<BalconyPlacementSystem>(), {Balcony});
     Save(saving, tools.GetInChildren<StairPlacementSystem>(), {Stairs});

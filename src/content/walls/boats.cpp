@@ -13,7 +13,7 @@ using Ring = std::vector<Vec3>;
 
 /// A line round the hull. Near the gunwale it sweeps up towards both ends.
 Ring Strake(float length, float beam, float height) {
-    static const Outline plan{{Stem.x, 0},     {0.75f, 0.37f},  {0.1f, 0.54f},  {-0.6f, 0.5f}, {-1.15f, 0.3f},
+    static const Outline plan{{Stem.x, 0},     {0.75f, 0.37f}, {0.1f, 0.54f},  {-0.6f, 0.5f},  {-1.15f, 0.3f},
                               {-1.15f, -0.3f}, {-0.6f, -0.5f}, {0.1f, -0.54f}, {0.75f, -0.37f}};
     Ring ring;
     for (const Vec2 at : plan) ring.emplace_back(at.x * length, height * (1 + 0.25f * at.x * at.x), at.y * beam);

@@ -26,9 +26,9 @@ struct GroundLook {
 
 /// The looks of one tile type's sides.
 struct Facade {
-    std::vector<Model> walls;        ///< An empty model leaves the wall bare.
+    std::vector<Model> walls;             ///< An empty model leaves the wall bare.
     std::vector<GroundLook> groundWalls;  ///< These come on top of `walls`.
-    std::vector<Model> blindWalls;   ///< For a wall that a roof stands against; `walls` serve when there are none.
+    std::vector<Model> blindWalls;        ///< For a wall that a roof stands against; `walls` serve when there are none.
     std::vector<Model> windows;
     std::vector<Model> highWindows;  ///< These clear a ridge that ends against the wall.
     Model dormer;                    ///< Shows a high window that a lean-to roof would bury.

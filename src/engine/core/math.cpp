@@ -43,11 +43,6 @@ Vec3 Normalized(Vec3 v) {
     return length > 1e-6f ? v / length : Vec3(0);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance) {
-    const float distance = glm::distance(from, to);
-    return distance <= maxDistance || distance == 0 ? to : from + (to - from) * (maxDistance / distance);
-}
-
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, glm::clamp(t, 0.f, 1.f))); }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {

@@ -44,7 +44,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 
 /// The unit vector along `v`, or zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 v);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
 /// Blends by `t` clamped to [0, 1].
 template <class T>
 T Lerp(const T& from, const T& to, float t) {

@@ -33,14 +33,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* pointer) : target(pointer), alive(pointer ? static_cast<const Referable*>(pointer)->alive : nullptr) {}
+    requires std::convertible_to<U*, T*> Ref(U* pointer)
+        : target(pointer), alive(pointer ? static_cast<const Referable*>(pointer)->alive : nullptr) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U& object) : Ref(&object) {}
+    requires std::convertible_to<U*, T*> Ref(U& object) : Ref(&object) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return alive && *alive ? target : nullptr; }
     T* operator->() const { return &**this; }

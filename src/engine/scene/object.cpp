@@ -95,13 +95,6 @@ void Object::SetParent(Object* newParent) {
     RefreshActivity();
 }
 
-void Object::SetParentInPlace(Object* newParent) {
-    const Vec3 position = Position();
-    const Quat rotation = Rotation();
-    SetParent(newParent);
-    SetPosition(position).SetRotation(rotation);
-}
-
 std::vector<Object*> Object::Children() const {
     std::vector<Object*> all;
     for (const auto& child : children) all.push_back(child.get());

@@ -76,8 +76,6 @@ public:
     Object* Parent() const { return parent && parent->parent ? parent : nullptr; }
     /// Keeps the local position, rotation and scale.
     void SetParent(Object* newParent);
-    /// Keeps the position and rotation in the world.
-    void SetParentInPlace(Object* newParent);
     std::vector<Object*> Children() const;
     /// The first descendant of that name, depth first, or null.
     Object* Find(std::string_view descendantName) const;

@@ -16,7 +16,6 @@ public:
     /// One line in white, its height that of the font. None for a line without width.
     ImagePtr Rasterize(const std::string& line, int pixelSize) const;
 
-
 private:
     std::string fileName;
 };

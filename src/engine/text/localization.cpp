@@ -21,7 +21,8 @@ const Catalogue& CatalogueOf(const std::string& code) {
         info.encoding = "UTF-8";
         info.domains.emplace_back("hamletry");
         info.paths.push_back(Files::ShippedFolder() / "locale");
-        opened[code] = std::locale(std::locale::classic(), boost::locale::gnu_gettext::create_messages_facet<char>(info));
+        opened[code] =
+            std::locale(std::locale::classic(), boost::locale::gnu_gettext::create_messages_facet<char>(info));
     }
     return std::use_facet<Catalogue>(opened[code]);
 }
@@ -29,7 +30,8 @@ const Catalogue& CatalogueOf(const std::string& code) {
 }  // namespace
 
 const std::vector<Localization::Language>& Localization::Languages() {
-    static const std::vector<Language> languages{{"en", "English"}, {"ru", "Русский"}, {"de", "Deutsch"}, {"es", "Español"}};
+    static const std::vector<Language> languages{
+        {"en", "English"}, {"ru", "Русский"}, {"de", "Deutsch"}, {"es", "Español"}};
     return languages;
 }
 

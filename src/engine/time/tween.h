@@ -9,7 +9,19 @@ namespace hamletry {
 
 class Object;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, InBounce, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutSine,
+    InBack,
+    OutBack,
+    InBounce,
+    OutBounce
+};
 
 /// The eased progress for `t` in [0, 1].
 float Eased(Ease ease, float t);

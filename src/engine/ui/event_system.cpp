@@ -38,7 +38,8 @@ bool Offer(const Object* target, bool (PointerHandler::*offer)(const PointerEven
 std::vector<Object*> Hits(const std::vector<Layout::Element>& elements, Vec2 point) {
     std::vector<Object*> hits;
     for (const auto& [rect, graphic, opacity] : elements) {
-        if (graphic && graphic->raycastTarget && rect->ScreenRect().Contains(point) && rect->ScreenClip().Contains(point))
+        if (graphic && graphic->raycastTarget && rect->ScreenRect().Contains(point) &&
+            rect->ScreenClip().Contains(point))
             hits.insert(hits.begin(), &rect->Owner());
     }
     return hits;

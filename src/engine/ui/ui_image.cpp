@@ -16,10 +16,7 @@ public:
     };
 
     RoundedRect(DrawList& list, Rect area, float radius, float footShade = 1)
-        : list(list),
-          area(area),
-          radius(std::min({radius, area.size.x / 2, area.size.y / 2})),
-          footShade(footShade) {}
+        : list(list), area(area), radius(std::min({radius, area.size.x / 2, area.size.y / 2})), footShade(footShade) {}
 
     void Inside(Contour edge) const {
         const Outline outline = Trace(edge);
@@ -75,10 +72,8 @@ Color Faded(Color color, float opacity) { return color.WithAlpha(color.a * opaci
 
 void PaintShadow(const RoundedRect& shape, float blur, Color color, bool peeksOut) {
     if (peeksOut) shape.Inside({-blur, color});
-    shape.Bands({{-blur, color},
-                 {-blur / 2, Faded(color, 0.85f)},
-                 {blur / 2, Faded(color, 0.15f)},
-                 {blur, Faded(color, 0)}});
+    shape.Bands(
+        {{-blur, color}, {-blur / 2, Faded(color, 0.85f)}, {blur / 2, Faded(color, 0.15f)}, {blur, Faded(color, 0)}});
 }
 
 }  // namespace
@@ -92,7 +87,8 @@ void UIImage::Paint(DrawList& list, const UIRect& rect, float opacity) const {
     const float scale = rect.PixelScale(), radius = cornerRadius * scale;
     if (shadow.color.a > 0) {
         const RoundedRect below(list, {area.position - Vec2(0, shadow.drop * scale), area.size}, radius);
-        PaintShadow(below, std::max(shadow.blur * scale, 0.7f), Faded(shadow.color, opacity), shadow.drop > shadow.blur);
+        PaintShadow(below, std::max(shadow.blur * scale, 0.7f), Faded(shadow.color, opacity),
+                    shadow.drop > shadow.blur);
     }
     const RoundedRect shape(list, area, radius, footShade);
     if (color.a > 0) shape.Solid(Faded(color * tint, opacity));

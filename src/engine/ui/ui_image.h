@@ -21,7 +21,7 @@ public:
     float cornerRadius = 0;
     float fillAmount = 1;  ///< How much of the width is painted, from the left.
     Color tint;            ///< Multiplies `color`; a widget shows hovering and pressing with it.
-    float footShade = 1;  ///< Darkens the panel towards its lower edge.
+    float footShade = 1;   ///< Darkens the panel towards its lower edge.
     Edge border;           ///< Inside the panel's outline.
     Edge ring;             ///< Around it; a widget shows its focus with it.
     Shadow shadow;

@@ -10,7 +10,8 @@ void CameraCollision::OnLateUpdate() {
     const Vec3 lookTarget = cameraMovementTransform->Position();
     const float reach = glm::distance(lookTarget, camera.Position()) + collisionOffset * 1.1f;
     const auto hit = Physics::Raycast({lookTarget, -camera.Forward()}, collisionLayer, reach);
-    const Vec3 rest = hit ? camera.Parent()->InverseTransformPoint(hit->point + hit->normal * collisionOffset) : Vec3(0);
+    const Vec3 rest =
+        hit ? camera.Parent()->InverseTransformPoint(hit->point + hit->normal * collisionOffset) : Vec3(0);
     camera.SetLocalPosition(SmoothDamp(camera.LocalPosition(), rest, currentVelocity, smoothTime));
 }
 

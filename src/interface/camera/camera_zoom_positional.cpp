@@ -38,7 +38,9 @@ void CameraZoomPositional::OnLateUpdate() {
 void CameraZoomPositional::ReadPinch() {
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.size() != 2) return;
-    const auto either = [&touches](Touch::Phase phase) { return std::ranges::count(touches, phase, &Touch::phase) > 0; };
+    const auto either = [&touches](Touch::Phase phase) {
+        return std::ranges::count(touches, phase, &Touch::phase) > 0;
+    };
     const float distance = glm::distance(touches[0].position, touches[1].position);
     if (initialPinchDistance == 0 || either(Touch::Phase::Began)) {
         initialPinchDistance = distance;
@@ -54,7 +56,8 @@ void CameraZoomPositional::Zoom(float amount) {
 }
 
 float CameraZoomPositional::WantedDepth() const {
-    const float diagonal = TilePlacementSystem::TileCount() > 0 ? glm::length(TilePlacementSystem::TileBounds().Size()) : 0;
+    const float diagonal =
+        TilePlacementSystem::TileCount() > 0 ? glm::length(TilePlacementSystem::TileBounds().Size()) : 0;
     const float zoomOut = Lerp(multiTargetMinZoom, multiTargetMaxZoom, diagonal / multiTargetZoomLimiter);
     return Lerp(minZoomPosition - zoomOut, maxZoomPosition, zoomCurve(currentZoomStep));
 }

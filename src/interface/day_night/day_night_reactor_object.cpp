@@ -5,7 +5,8 @@
 namespace hamletry {
 
 void DayNightReactorObject::OnEnable() {
-    Listen(DayNightCycleManager::OnDayNightCycleChangedEvent, &DayNightReactorObject::DayNightCycleManager_OnCycleChanged);
+    Listen(DayNightCycleManager::OnDayNightCycleChangedEvent,
+           &DayNightReactorObject::DayNightCycleManager_OnCycleChanged);
     // A window that is rebuilt at night is drawn before it starts, and must not blink.
     OnStart();
 }

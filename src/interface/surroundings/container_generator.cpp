@@ -47,21 +47,25 @@ void ContainerGenerator::GenerateContainer() {
 
 void ContainerGenerator::GenerateGlass(Vec3 center, Vec3 size) {
     Object& parent = Owner().AddChild("Glass Parent");
-    const auto putPair = [&](const Place& place, const char* kind, const Template& top, const Template& mid, float length) {
+    const auto putPair = [&](const Place& place, const char* kind, const Template& top, const Template& mid,
+                             float length) {
         const Vec3 position = center + place.direction * size / 2.f + Axis::Up * _glassHeightAboveWater;
         Put(parent, top, place.name + kind + " Top", position, place.glassYaw, {length, 1, 1});
         Put(parent, mid, place.name + kind + " Mid", position + Axis::Down, place.glassYaw, {length, size.y - 1, 1});
     };
-    for (const Place& corner : GlassCorners) putPair(corner, " Corner", _glassCornerTopTemplate, _glassCornerMidTemplate, 1);
+    for (const Place& corner : GlassCorners)
+        putPair(corner, " Corner", _glassCornerTopTemplate, _glassCornerMidTemplate, 1);
     for (const Place& side : Sides)
-        putPair(side, " Edge", _glassSideTopTemplate, _glassSideMidTemplate, side.LengthIn(size) - 2 * _glassCornerThickness);
+        putPair(side, " Edge", _glassSideTopTemplate, _glassSideMidTemplate,
+                side.LengthIn(size) - 2 * _glassCornerThickness);
 }
 
 void ContainerGenerator::GenerateFrame(Vec3 topCenter, Vec3 size) {
     Object& parent = Owner().AddChild("Frame Parent");
     const Vec3 reach = size / 2.f + _frameHorizontalPivotOffset + _glassThickness;
     const auto put = [&](const Place& place, const char* kind, const Template& piece, float drop, Vec3 scale) {
-        Put(parent, piece, place.name + kind, topCenter + place.direction * reach + Axis::Down * drop, place.frameYaw, scale);
+        Put(parent, piece, place.name + kind, topCenter + place.direction * reach + Axis::Down * drop, place.frameYaw,
+            scale);
     };
     const auto putRing = [&](const Template& cornerPiece, const Template& sidePiece, float drop) {
         for (const Place& corner : FrameCorners) put(corner, " Corner", cornerPiece, drop, Vec3(1));

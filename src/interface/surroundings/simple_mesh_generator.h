@@ -55,7 +55,8 @@ private:
     void RecalculateWaterBounds(Vec3 side, float voxels);
     Int3 CalculatedResolution(Vec3 dimensions) const;
     void GenerateWater();
-    void AddFace(const char* name, Face face, Vec3 position, Vec3 normal, Vec3 right, const std::optional<Material>& material);
+    void AddFace(const char* name, Face face, Vec3 position, Vec3 normal, Vec3 right,
+                 const std::optional<Material>& material);
 
     std::optional<Bounds> previousBounds;  ///< The tile bounds that the water fits; none while it fits no town.
 };

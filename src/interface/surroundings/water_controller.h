@@ -18,7 +18,8 @@ private:
         Take("Water Bottom", _floorRenderer, _floorMaterial);
     }
     void Take(std::string_view face, Ref<MeshRenderer>& renderer, Material& material) const {
-        if (const Object* generated = Owner().Find(face); generated && !renderer) renderer = generated->Get<MeshRenderer>();
+        if (const Object* generated = Owner().Find(face); generated && !renderer)
+            renderer = generated->Get<MeshRenderer>();
         if (renderer) material = renderer->GetMaterial();
     }
 };
