@@ -56,6 +56,9 @@ void Monkey::MakeOneInput() {
     if (roll < 0.002f) return ChangeScene();
     if (CanBuild() && dice.Chance(0.6f)) return dice.Chance(0.04f) ? FloodTheQueue() : Build();
     if (player.IsLoading() && dice.Chance(0.1f)) return WaitForLoading();
+    // Left to chance, it would idle in the menus and start a new town before the last one has grown.
+    if (Scene::Index() != 1 && dice.Chance(0.2f)) return player.BeginLoading(RoundTripName);
+    if (!CanBuild() && dice.Chance(0.15f)) return Hold(player, Key::Escape, 1);
     if (roll < 0.45f) return PressAWidget();
     if (roll < 0.55f) return PressAt(RandomPoint());
     if (roll < 0.7f) return Drag();
@@ -65,8 +68,15 @@ void Monkey::MakeOneInput() {
 
 bool Monkey::CanBuild() const { return Scene::Index() == 1 && !player.IsLoading() && FindWidget("Menu"); }
 
+bool Monkey::HasGround() const {
+    int quays = 0;
+    for (Int3 voxel = low; voxel.x <= high.x; ++voxel.x)
+        for (voxel.z = low.z; voxel.z <= high.z; ++voxel.z) quays += TilePlacementSystem::TileExists(voxel);
+    return quays >= Plot.x * Plot.z / 2;
+}
+
 void Monkey::Build() {
-    if (TilePlacementSystem::TileCount() < 10) return builder.LayGround();
+    if (!HasGround()) return builder.LayGround();
     const int people = static_cast<int>(CharactersByKey().size());
     if (people == 0 || dice.Chance(0.95f)) return builder.Edit();
     builder.Steer(dice.Range(0, people));
@@ -150,7 +160,7 @@ void Monkey::WaitForLoading() {
 }
 
 void Monkey::Inspect() {
-    if (Scene::Index() != 1) player.BeginLoading(RoundTripName);
+    if (Scene::Index() != 1 || !HasGround()) player.BeginLoading(RoundTripName);
     WaitForLoading();
     player.Wait(0.5f);
     if (CountErrorPieces() > 0) throw std::runtime_error("an error piece shows");

@@ -17,6 +17,7 @@ public:
 private:
     void MakeOneInput();
     bool CanBuild() const;
+    bool HasGround() const;
     void Build();
     void FloodTheQueue();
     void PressAWidget();
