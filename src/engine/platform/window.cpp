@@ -15,6 +15,9 @@ extern "C" int dlclose(void*) { return 0; }
 /// The desktop's message bus loses a buffer when it cannot be started.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+/// GCC 12's runtime guesses the extent of a loaded library's thread-local block from its address. When the graphics
+/// driver's block happens to lie 16 bytes into a page, the guess is wrong and the leak check crashes reading it.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace hamletry {
