@@ -40,6 +40,7 @@ constexpr Edit Edits[] = {
     {"door", "click 13 1 23 right", "rightclick 13 1 23 right"},
     {"window", "click 13 2 23 right", "rightclick 13 2 23 right"},
     {"road", "click 14 0 24 up", "rightclick 14 0 24 up"},
+    {"road", "click 14 0 22 up", "rightclick 14 0 22 up"},  // Off the street.
     {"forest", "click 14 0 24 up", "rightclick 14 0 24 up"},
     {"stairs", "click 15 1 25 back", "rightclick 15 1 25 back"},
     {"ladder", "click 12 1 25 right", "rightclick 12 1 25 right"},
@@ -47,8 +48,8 @@ constexpr Edit Edits[] = {
     {"bridge", "click 12 1 25 up\nmarker bridge right", "click 12 1 25 up\nmarker bridge right right"},
     {"prop lamp", "click 14 0 23 up", "rightclick 14 0 23 up"},
 };
-/// Not the same edit in both towns: whether a road becomes a private one depends on all streets within 50 slots.
-constexpr Edit JoiningStreet{"road", "click 14 0 22 up", "rightclick 14 0 22 up"};
+/// Only in the city does the yard's street close a ring, so that the runs from every door near it are surveyed anew.
+constexpr Edit CuttingRing{"road", "rightclick 14 0 21 up", "click 14 0 21 up"};
 
 /// The quickest of each frame of an edit and of its undoing, with the 1.2 s that follow each.
 Times FramesOfEdit(Player& player, const Edit& edit, int repeats) {
@@ -107,7 +108,8 @@ void MeasureYard() {
     const Edit& worst = Edits[std::ranges::max_element(ratios.each) - ratios.each.begin()];
     Table::Row("what an edit adds to a frame, city against village: typically", ratios.Median(), "x", 3);
     Table::Row(fmt::format("at worst ({})", worst.tool), ratios.Worst(), "x", 3);
-    Table::Row("what a road adds that joins the city's streets", AddedToBusiestFrame(player, JoiningStreet), "ms");
+    Table::Row("what cutting or closing a ring of streets adds (city only)", AddedToBusiestFrame(player, CuttingRing),
+               "ms");
 }
 
 /// The same seed plays the same frames.

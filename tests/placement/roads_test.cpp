@@ -1,5 +1,8 @@
+#include "engine/core/random.h"
 #include "placement/ground_test.h"
 #include "placement/roads/road_placement_system.h"
+#include "world/grids/path_survey.h"
+#include "world/grids/utilities.h"
 
 namespace hamletry {
 namespace {
@@ -74,6 +77,31 @@ TEST_F(Roads, BetweenTwoPlazasArePrivate) {
     PaintPlaza();
     ClickOnQuay({{13, 10}, {14, 10}, {13, 11}, {14, 11}, {12, 10}});
     EXPECT_EQ(Floor(13, 1), Rows{"####ppppp####"});
+}
+
+TEST_F(Roads, AreMarkedAfterAnyEditsAsAFreshSearchWouldMarkThem) {
+    Play("tool large1\nfill 17 1 10 17 1 14\ntool door\nclick 17 1 10 left\nclick 17 1 13 left\ntool road");
+    const auto runsFrom = [](Int3 start, SlotKinds ends) {
+        return PathSurvey(start, Utilities::Rules_SmallGrid(std::move(ends), {Road_Rural, Road_Private}, 50));
+    };
+    RandomStream random(3);
+    int checked = 0;
+    for (int edit = 0; edit < 600; ++edit) {
+        const Int2 place(random.Range(10, 17), random.Range(10, 15));
+        const Int3 center = CenterFloorSlot({place.x, 1, place.y});
+        if (Grid3By3::Holds(center, AnyRoad)) {
+            Erase(place);
+            continue;
+        }
+        ClickOnQuay({place});
+        if (Grid3By3::Holds(center, Road_Plaza)) continue;
+        for (const Int3 end : runsFrom(center, {Door_Decoration, Road_Plaza}).LastCells())
+            for (const Int3 slot : runsFrom(end, {Road_Plaza}).CellsOnPaths()) {
+                ASSERT_EQ(Grid3By3::GetData(slot), Road_Private) << fmt::format("{} after edit {}", slot, edit);
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 500);
 }
 
 TEST_F(Roads, GiveWayToTilesAndLieOnStoneOnly) {

@@ -36,6 +36,11 @@ public:
     void UpdateGraphics(Int3 slot) override;
 
 private:
+    struct KnownRuns {
+        std::vector<Int3> slots;
+        bool allPrivate = false;
+    };
+
     static inline const SlotKinds PlainRoads{SlotData::Road_Rural, SlotData::Road_Private};
 
     static bool IsRoad(Int3 slot) { return Grid3By3::Holds(slot, SlotData::AnyRoad); }
@@ -64,8 +69,12 @@ private:
 
     // In private_roads.cpp. The target `Ignore` starts from every door and plaza within reach.
     static Runs FindRuns(Int3 start, SlotKinds endPoints, int maxLength);
-    std::vector<Int3> SlotsOnRuns(Int3 start, SlotData target);
+    std::vector<Int3> RuralSlotsOnRuns(Int3 start);
     void ForgetRuns(Int3 slot, SlotData oldData, SlotData newData);
+    bool MayLieOnKnownRun(Int3 slot) const;
+    /// False only for a way that ends within `lookAhead` steps, without meeting a plaza or the start of a known run.
+    bool LeadsOn(Int3 slot, Int3 heading, int lookAhead) const;
+    /// The target is `Road_Plaza` or `Ignore`.
     void TryCreatingPrivateRoad(Int3 startingCoords, SlotData targetEndPointData);
     void TryRemovingPrivateRoad(Int3 startingCoords, SlotData targetEndPointData);
     void RenewPrivateRoads(Int3 startingCoords);
@@ -86,8 +95,9 @@ private:
 
     std::unordered_set<Int3> roadsVoxelDict;
     Slots slotsToMarchThrough;
-    /// By start and target. One edit asks for the same runs many times, and marking them does not change where they go.
-    std::unordered_map<glm::ivec4, std::vector<Int3>> knownRuns;
+    /// The runs to a plaza, by start. Every new road asks for those of all doors and plazas near it, and
+    /// neither marking them nor painting a dead end changes where they go.
+    std::unordered_map<Int3, KnownRuns> knownRuns;
 };
 
 }  // namespace hamletry
