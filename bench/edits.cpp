@@ -73,7 +73,7 @@ double WorstFrameOfEdits(Player& player) {
 }
 
 double AddedToBusiestFrame(Player& player, const Edit& edit) {
-    const Times frames = FramesOfEdit(player, edit, 5);
+    const Times frames = FramesOfEdit(player, edit, 9);
     return frames.Worst() - frames.Median();
 }
 
