@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -46,12 +47,22 @@ bool StartVideo(Window::Kind kind) {
     return SDL_Init(SDL_INIT_VIDEO) == 0 && (offscreen || HasDisplay());
 }
 
+/// Shrinks a first window that would not fit on the desktop, keeping its shape.
+Int2 FittingSize(Int2 size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return size;
+    const float scale = std::min({1.f, float(usable.w) / size.x, float(usable.h) / size.y});
+    return glm::max(Int2(Vec2(size) * scale), SmallestSize);
+}
+
 SDL_Window* MakeWindow(Window::Kind kind, Int2 size, const std::string& title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    const Uint32 flags = kind == Window::Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    const bool visible = kind == Window::Kind::Visible;
+    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    if (visible) size = FittingSize(size);
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | flags);
 }
