@@ -89,6 +89,18 @@ TEST_F(Tank, HasWholeFacesThatLookTheirWayEvenAtNoResolution) {
     EXPECT_EQ(MeshBounds(water.Owner()).max.y, 1.5f);
 }
 
+TEST_F(Tank, IsNeverShrunkInsideOut) {
+    for (int step = 0; step < 20; ++step) water.ShrinkForward();
+    Edit("");
+    const float least = water.Dimensions.z;
+    EXPECT_GT(least, 0);
+    EXPECT_LE(least, 3);
+    const Bounds wet = MeshBounds(water.Owner());
+    EXPECT_NEAR(wet.max.z - wet.min.z, least, 1e-3f);
+    water.ExpandWaterForward();
+    EXPECT_NEAR(water.Dimensions.z, least + 3, 1e-3f);
+}
+
 TEST_F(Tank, StandsOnATableThatKeepsItsChosenMaterial) {
     auto& table = The<TableMaterialSwitcher>();
     EXPECT_NEAR(MeshBounds(container).min.y, table.Owner().Position().y, 1e-4);

@@ -91,7 +91,10 @@ void SimpleMeshGenerator::RegenerateWater() {
 }
 
 void SimpleMeshGenerator::RecalculateWaterBounds(Vec3 side, float voxels) {
-    Dimensions += glm::abs(side) * (voxels * Voxel);
+    const Vec3 dimensions = Dimensions + glm::abs(side) * (voxels * Voxel);
+    // A step that would leave no water across turns it inside out; the water keeps its last side instead.
+    if (dimensions.x <= 0 || dimensions.z <= 0) return;
+    Dimensions = dimensions;
     CenterOffset += side * (voxels * Voxel / 2);
     _resolution = CalculatedResolution(Dimensions);
     RegenerateWater();

@@ -36,7 +36,7 @@ public:
     void RegenerateWater();
     void ToggleWaterBorder();
 
-    /// For designers: each moves one side by a voxel.
+    /// For designers: each moves one side by a voxel. A side is never shrunk past the opposite one.
     void ExpandWaterForward() { RecalculateWaterBounds(Axis::Forward, 1); }
     void ExpandWaterBack() { RecalculateWaterBounds(Axis::Back, 1); }
     void ExpandWaterRight() { RecalculateWaterBounds(Axis::Right, 1); }
