@@ -100,6 +100,18 @@ TEST_F(Roads, AreMarkedAfterAnyEditsAsAFreshSearchWouldMarkThem) {
                 ASSERT_EQ(Grid3By3::GetData(slot), Road_Private) << fmt::format("{} after edit {}", slot, edit);
                 ++checked;
             }
+        // And nothing else is private: every private slot lies on a run to a plaza.
+        Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
+            if (kind != Road_Private) return;
+            bool onRun = false;
+            for (const Int3 side : LevelEditorComponent::Neighbours)
+                if (Grid3By3::Holds(slot + side, Door_Decoration) || Grid3By3::Holds(slot + side, Road_Plaza))
+                    onRun = true;
+            for (const Int3 end : runsFrom(slot, {Door_Decoration, Road_Plaza}).LastCells())
+                for (const Int3 on : runsFrom(end, {Road_Plaza}).CellsOnPaths()) onRun |= on == slot;
+            EXPECT_TRUE(onRun) << fmt::format("{} after edit {}", slot, edit);
+        });
+        if (HasFailure()) return;
     }
     EXPECT_GT(checked, 500);
 }
