@@ -18,10 +18,12 @@ using testing::ElementsAre;
 class Listener : public Grid3By3SlotBase {
 public:
     std::vector<std::pair<SlotData, SlotData>> heard;
+    bool deliversOnce = false;  ///< Hands on the batch itself after its first answer, as the small props do.
 
     void OnGrid3By3SlotDataChanged(Int3 slot, SlotData oldData, SlotData newData) override {
         heard.emplace_back(oldData, newData);
         if (newData == Column) Grid3By3::AddData(slot + Dir::Up, Fence);
+        if (newData == Column && std::exchange(deliversOnce, false)) Grid3By3::UpdateAllSystems();
     }
 };
 
@@ -77,6 +79,20 @@ TEST_F(Grids, ABatchHoldsTheLatestWriteAndAReactionReachesOnlyLaterSystems) {
     Grid3By3::UpdateAllSystems();
     EXPECT_THAT(first->heard, ElementsAre(std::pair(Balcony, Column)));
     EXPECT_THAT(second->heard, ElementsAre(std::pair(Balcony, Column), std::pair(Empty, Fence)));
+}
+
+TEST_F(Grids, ADeliveryFromWithinADeliveryHandsOnTheBatchSoFarAndKeepsAllOfItForInspection) {
+    first->deliversOnce = true;
+    Grid3By3::AddData(middle, Column);
+    Grid3By3::UpdateAllSystems();
+    EXPECT_THAT(first->heard, ElementsAre(std::pair(Empty, Column), std::pair(Empty, Column), std::pair(Empty, Fence)));
+    EXPECT_THAT(second->heard, ElementsAre(std::pair(Empty, Column), std::pair(Empty, Fence)));
+    EXPECT_TRUE(Grid3By3::SlotChangeInfoDict.empty());
+    EXPECT_EQ(Grid3By3::SlotChangeInfoList.size(), 2u);
+    EXPECT_EQ(Grid3By3::GraphicsChangeInfoList.size(), 2u);
+
+    Grid3By3::UpdateAllSystems();
+    EXPECT_TRUE(Grid3By3::SlotChangeInfoList.empty());
 }
 
 TEST_F(Grids, TheDesignersRulesDecideWhereAPieceMayStandAndWhatItClears) {

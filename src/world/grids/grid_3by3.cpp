@@ -1,5 +1,8 @@
 #include "world/grids/grid_3by3.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "world/placement/grid_3by3_placement_base_main.h"
 #include "world/placement/voxel_grid_block_base.h"
 
@@ -46,13 +49,16 @@ void Grid3By3::AddGraphicsUpdateInfoToDictionary(Int3 slot) {
 }
 
 void Grid3By3::UpdateAllSystems() {
+    // A delivery from within a delivery hands on what came so far; the outer one then adds what came since.
+    SlotChangeInfoList.clear();
+    GraphicsChangeInfoList.clear();
     for (const auto& system : AllSmallGridPlacementSystemsList)
         if (IsActive(system)) system->OnSlotsListUpdated_UpdateData(SlotChangeInfoDict);
     UpdateAllSmallGridGraphics(GraphicsUpdateInfoDict);
     for (const auto& system : AllLargeGrid3PlacementSytemsList)
         if (IsActive(system)) system->OnSlotsListUpdated_UpdateData(SlotChangeInfoDict);
-    SlotChangeInfoList = Snapshot(SlotChangeInfoDict);
-    GraphicsChangeInfoList = Snapshot(GraphicsUpdateInfoDict);
+    std::ranges::copy(Snapshot(SlotChangeInfoDict), std::back_inserter(SlotChangeInfoList));
+    std::ranges::copy(Snapshot(GraphicsUpdateInfoDict), std::back_inserter(GraphicsChangeInfoList));
     SlotChangeInfoDict.Clear();
     GraphicsUpdateInfoDict.Clear();
 }
