@@ -1,5 +1,6 @@
 #include "content/town/block_types.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "placement/ground_test.h"
 #include "placement/nature/natural_props_placement_system.h"
 
@@ -83,6 +84,30 @@ TEST_F(Nature, PeopleKeepOutOfWaterAndTrunks) {
     Erase({12, 10});
     player.Wait(1.5f);
     EXPECT_TRUE(IsWalkable({37, 3, 31}));
+}
+
+TEST_F(Nature, UndergrowthKeepsOffTheCoping) {
+    // The quay's edge all round, in every grove and turn that the pieces pick.
+    for (int x = 10; x <= 17; ++x) ClickOnQuay({{x, 10}, {x, 14}});
+    for (int z = 11; z <= 13; ++z) ClickOnQuay({{10, z}, {17, z}});
+    ASSERT_EQ(nature.placedGraphicsDict.size(), 22u);
+    player.Wait(1.5f);
+    // The turf of the quay, inside the coping's 0.34; its floor is at y = 3.
+    const Vec2 least(30.34f, 30.34f), most(53.66f, 44.66f);
+    int low = 0;
+    for (const auto& [voxel, piece] : nature.placedGraphicsDict)
+        for (const MeshRenderer* renderer : piece->Owner().GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->Owner().IsActive()) continue;
+            for (const Vertex& vertex : renderer->GetMesh()->vertices) {
+                const Vec3 at = renderer->Owner().TransformPoint(vertex.position);
+                if (at.y > 3.6f) continue;
+                ++low;
+                ASSERT_TRUE(glm::all(glm::greaterThanEqual(Vec2(at.x, at.z), least)) &&
+                            glm::all(glm::lessThanEqual(Vec2(at.x, at.z), most)))
+                    << fmt::format("{} of the piece at {}", at, voxel);
+            }
+        }
+    EXPECT_GT(low, 1000);
 }
 
 TEST_F(Nature, AnyPaintingEndsInSoundPondsWithTheRightPieces) {

@@ -3,6 +3,7 @@
 #include "content/kit/kit.h"
 #include "content/nature/plants.h"
 #include "content/navigation/nav_kit.h"
+#include "content/tiles/corner_style.h"
 #include "content/town/pieces.h"
 
 namespace hamletry {
@@ -23,10 +24,25 @@ struct Grove {
     std::vector<Vec3> closedSlots;
 };
 
+/// What grows low stays on the turf, inside the coping that runs round a quay's edge. Crowns may reach over it.
+Model OffTheCoping(const Model& plant) {
+    constexpr float Low = 0.6f;
+    const float turf = 1.5f - QuayStyle().rimWidth - 0.04f;
+    Vec2 least(0), most(0);
+    for (const Model::Face& face : plant.Faces())
+        for (const Vertex& vertex : face)
+            if (vertex.position.y < Low) {
+                least = glm::min(least, Vec2(vertex.position.x, vertex.position.z));
+                most = glm::max(most, Vec2(vertex.position.x, vertex.position.z));
+            }
+    const Vec2 shift = glm::max(-turf - least, Vec2(0)) - glm::max(most - turf, Vec2(0));
+    return plant.At({shift.x, 0, shift.y});
+}
+
 Grove Plant(const std::vector<Standing>& solids, const std::vector<Standing>& undergrowth) {
     // Drawn in a little from the slot's middle, so that the crowns keep clear of the walls next door.
     const auto placed = [](const Standing& plant) {
-        return plant.model.Scaled(plant.size).At(0.78f * Vec3(plant.slot.x, 0, plant.slot.y));
+        return OffTheCoping(plant.model.Scaled(plant.size).At(0.78f * Vec3(plant.slot.x, 0, plant.slot.y)));
     };
     Grove grove;
     Model model;
