@@ -84,6 +84,15 @@ TEST_F(VillageLife, InTenMinutesPeopleRoamTheWholeVillageWithTheirFeetOnTheGroun
     EXPECT_THAT(watch.mishaps, IsEmpty());
 }
 
+TEST_F(VillageLife, InTheLookingTownsNobodyIsInAWallOrOnAir) {
+    for (const char* town : {"harbour", "canals", "crag"}) {
+        PlayScenarioFile(player, fmt::format("tests/scenarios/{}.scenario", town));
+        Watch watch;
+        watch.LookOn(player, 240);
+        EXPECT_THAT(watch.mishaps, IsEmpty()) << town;
+    }
+}
+
 /// Towers in the corner of the grid, with all that can hang on their walls crowded together.
 void BuildWarren(Player& player, RandomStream dice) {
     PlayScenario(player, "new\ntool stone\nfill 0 0 0 3 0 3");
