@@ -17,7 +17,8 @@ constexpr float FootRise = (1 + 2 * Rise) / (2 * Treads);
 /// A little above the coping, which overhangs into the slot.
 constexpr float LandingHeight = 1.03f;
 constexpr float LandingFront = 0.52f;
-const Vec3 frontLeft{-0.44f, LandingHeight, 0.44f}, frontRight{0.68f, LandingHeight, 0.44f};
+/// The post by the top stands on the landing, clear of the gate post of a fenced top.
+const Vec3 frontLeft{-0.36f, LandingHeight, 0.44f}, frontRight{0.68f, LandingHeight, 0.44f};
 
 constexpr Paint TreadStone = Palette::Coping.With(Brush::Rock);
 
