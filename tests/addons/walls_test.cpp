@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "support/town_test.h"
 #include "world/grids/grid_3by3.h"
-#include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
 namespace {

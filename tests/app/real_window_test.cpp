@@ -6,7 +6,6 @@
 
 #include "app/process.h"
 #include "engine/files/files.h"
-#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "player/player.h"

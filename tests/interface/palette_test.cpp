@@ -2,7 +2,6 @@
 #include "characters/people/ai_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/hud/gameplay_ui.h"
 #include "placement/props/small_prop_placement_system.h"

@@ -2,7 +2,6 @@
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/focus_search.h"
 #include "engine/ui/label.h"
 #include "interface/widgets/ui_hint.h"
 #include "support/menu_test.h"

@@ -5,7 +5,6 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "support/controls_test.h"
-#include "world/editor/level_editor_component.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/kestrone_inputs.h"
 

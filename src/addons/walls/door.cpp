@@ -1,7 +1,5 @@
 #include "addons/walls/door.h"
 
-#include "engine/scene/object.h"
-
 namespace hamletry {
 
 void Door::DoorAdded() { OnDoorAddedEvent.Raise(*spawnPointTransform); }

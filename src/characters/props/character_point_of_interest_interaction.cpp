@@ -3,7 +3,6 @@
 #include "characters/people/character_animator.h"
 #include "characters/people/character_movement.h"
 #include "characters/props/prop_component.h"
-#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "engine/time/tween.h"

@@ -5,7 +5,6 @@
 #include <glm/gtx/spline.hpp>
 
 #include "content/kit/palette.h"
-#include "content/kit/shapes.h"
 #include "content/nature/plants.h"
 #include "engine/core/random.h"
 

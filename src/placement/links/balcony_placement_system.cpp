@@ -1,7 +1,6 @@
 #include "placement/links/balcony_placement_system.h"
 
 #include "placement/links/face_layer.h"
-#include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/slot_changes.h"

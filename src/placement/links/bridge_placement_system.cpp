@@ -4,7 +4,6 @@
 
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
-#include "world/effects/graphical_object_effects.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/tile_slots.h"
 #include "world/tiles/tile_placement_system.h"
