@@ -1,4 +1,4 @@
-#include <unordered_set>
+#include <set>
 
 #include "characters/hamlet_test.h"
 #include "characters/people/character_movement.h"
@@ -117,12 +117,26 @@ TEST_F(Walking, StrollsThatEndAtOnceDoNotChainForEver) {
     EXPECT_EQ(Person().GetMyCoords(), DoorSlot);
 }
 
-TEST_F(Walking, APersonStrollsEvenOnASingleTile) {
+TEST_F(Walking, APersonWhoseStrollFindsNoEndWithinItsBudgetStandsAWhile) {
+    using enum CharacterNavigator::State;
     Play("clear 12 0 10 14 0 14\nclear 10 0 10 11 0 11\nclear 10 0 13 11 0 14\ntool stone");
-    std::unordered_set<Int3> visited;
-    Until([&] { return visited.insert(Person().GetMyCoords()), false; }, 90);
-    EXPECT_GE(visited.size(), 7u);
-    EXPECT_LE(visited.size(), 9u);
+    CharacterNavigator& person = Person();
+    const Vec3 doorstep = person.Owner().Position();
+    person.moveDestinationMinDistance = 7;
+    person.moveDestinationMaxDistance = 9;
+    std::set<int> budgets;
+    for (int stroll = 0; stroll < 20; ++stroll) {
+        person.SetState(Walking);
+        person.TryMovingTowardsRandomPoint();
+        // From the doorstep, the one tile left has nine slots: the start, seven to flood and one to end on.
+        const bool fits = person.moveDestinationDistance == 7;
+        EXPECT_EQ(person.CurrentState(), fits ? Walking : Idle);
+        EXPECT_EQ(Movement().IsMoving(), fits);
+        Until([] { return !Movement().IsMoving(); });
+        Movement().PlaceAt(doorstep);
+        budgets.insert(person.moveDestinationDistance);
+    }
+    EXPECT_THAT(budgets, ElementsAre(7, 8));
 }
 
 class Steering : public Walking {

@@ -14,6 +14,13 @@ void Retype(const std::vector<Int3>& voxels, BlockType from, BlockType to) {
         if (VoxelGrid3By3::Holds(voxel, from)) VoxelGrid3By3::AddData(voxel, to);
 }
 
+/// Trees would grow through its deck and its railing. A mini bridge lies on the floor instead, and gives way to them.
+bool HoldsBridge(Int3 voxel) {
+    for (int corner = 0; corner < 27; ++corner)
+        if (Grid3By3::Holds(Grid3By3::GetSlotCoordinatesByCorner(voxel, corner), SlotData::Bridge)) return true;
+    return false;
+}
+
 }  // namespace
 
 void NaturalPropsPlacementSystem::OnEnable() {
@@ -25,7 +32,8 @@ PlacementTool::Verdict NaturalPropsPlacementSystem::CheckIfAllowed(Int3 voxelCoo
     if (!VoxelGrid3By3::InBounds(voxelCoords)) return {};
     if (IsVegetation(voxelCoords)) return {.alreadyExists = true};
     const auto isColumn = [](Int3 slot) { return Grid3By3::Holds(slot, SlotData::Column); };
-    return {.allowed = BlockIsCompatible(voxelCoords) && std::ranges::none_of(FloorSlots(voxelCoords), isColumn)};
+    return {.allowed = BlockIsCompatible(voxelCoords) && std::ranges::none_of(FloorSlots(voxelCoords), isColumn) &&
+                       !HoldsBridge(voxelCoords)};
 }
 
 void NaturalPropsPlacementSystem::Highlight(const FaceData& face) {
