@@ -1,4 +1,5 @@
 #include <bit>
+#include <ranges>
 
 #include <fmt/ranges.h>
 
@@ -111,8 +112,10 @@ private:
         }
         const std::optional<Box> found = Uncovered(box, earlier);
         if (!found) {
+            constexpr size_t shown = 12;
             std::vector<std::string> names;
-            for (size_t e : earlierRows) names.push_back(std::to_string(e));
+            for (size_t e : earlierRows | std::views::take(shown)) names.push_back(std::to_string(e));
+            if (earlierRows.size() > shown) names.push_back(fmt::format("{} more", earlierRows.size() - shown));
             return fmt::format("rows {} take every neighbourhood that it accepts between them", fmt::join(names, ", "));
         }
         // The game's own matching must agree.
@@ -150,8 +153,9 @@ std::vector<std::string> UnusedElements(const LookUpTable& table) {
     return lines;
 }
 
-std::string Report(const std::string& name, size_t rows, const std::vector<std::string>& lines) {
-    return fmt::format("{}: {} of {} rows can never be chosen\n{}\n", name, lines.size(), rows, fmt::join(lines, "\n"));
+std::string Report(const std::string& name, size_t count, const char* what, const std::vector<std::string>& lines) {
+    return fmt::format("{}: {} of {} {} are never drawn\n{}\n", name, lines.size(), count, what,
+                       fmt::join(lines, "\n"));
 }
 
 /// Every table of a kind that the town's systems read, once, under the name of the first system that reads it.
@@ -190,20 +194,22 @@ TEST_F(LookupTables, GiveEveryRowANeighbourhoodThatItWins) {
 
     std::vector<std::string> names;
     std::string failures;
-    const auto check = [&](const std::string& name, size_t rows, const std::vector<std::string>& lines) {
+    const auto check = [&](const std::string& name, size_t count, const char* what,
+                           const std::vector<std::string>& lines) {
         names.push_back(name);
-        if (!lines.empty()) failures += Report(name, rows, lines);
+        if (!lines.empty()) failures += Report(name, count, what, lines);
     };
     for (const auto& [name, table] : slotTables.All())
-        check(name, table->possibleSolutionsList.size(), TableCheck<SlotData>(*table, AllSlotKinds()).Unreachable());
+        check(name, table->possibleSolutionsList.size(), "rows",
+              TableCheck<SlotData>(*table, AllSlotKinds()).Unreachable());
     // Empty first, so that what a row leaves open is filled with nothing where it can be.
     BlockTypes blocks = Blocks::All();
     std::erase(blocks, Blocks::Empty);
     blocks.insert(blocks.begin(), Blocks::Empty);
     for (const auto& [name, table] : blockTables.All())
-        check(name, table->possibleSolutionsList.size(), TableCheck<BlockType>(*table, blocks).Unreachable());
+        check(name, table->possibleSolutionsList.size(), "rows", TableCheck<BlockType>(*table, blocks).Unreachable());
     for (const auto& [name, table] : cornerTables.All())
-        check(name, table->lookUpElementsSource.size(), UnusedElements(*table));
+        check(name, table->lookUpElementsSource.size(), "elements", UnusedElements(*table));
 
     EXPECT_THAT(names, testing::IsSupersetOf({"Ladders", "Roads, plaza", "Roads, private", "Roads, rural", "Stairs",
                                               "Quays columns", "Timber halls columns", "Brick halls columns",
