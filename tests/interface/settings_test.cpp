@@ -1,5 +1,6 @@
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "interface/settings/game_manager.h"
 #include "interface/settings/settings_menu.h"
@@ -93,6 +94,74 @@ TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {
     Restart();
     EXPECT_TRUE(Shows("Nuevo pueblo"));
     EXPECT_EQ(Scene::Root().Find("Languages")->Children().front()->GetInChildren<Label>()->text.Resolve(), "Español");
+}
+
+/// Starts the program on desktops of other languages, and leaves the desktop as it found it.
+class DesktopLanguage : public SettingsPanel {
+protected:
+    using Desktop = std::map<std::string, std::string>;
+    static constexpr const char* Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+
+    DesktopLanguage() {
+        for (const char* variable : Variables)
+            if (const char* value = std::getenv(variable)) found[variable] = value;
+    }
+    ~DesktopLanguage() override {
+        Set(found);
+        Localization::Select(0);
+    }
+
+    /// As if the program had been closed and started again on a desktop with these settings.
+    void StartOn(const Desktop& desktop) {
+        Close();
+        Set(desktop);
+        Localization::ForgetSelection();
+        Play("menu");
+    }
+    void Choose(std::string_view language) {
+        for (Object* entry : Scene::Root().Find("Languages")->Children())
+            if (entry->GetInChildren<Label>()->text.Resolve() == language) entry->name = "Chosen";
+        Press({"Chosen"});
+    }
+    static std::string FirstListed() {
+        return Scene::Root().Find("Languages")->Children().front()->GetInChildren<Label>()->text.Resolve();
+    }
+    static int Stored() { return PrefsManager::GetInt(PrefsManager::SelectedLanguageIndex_PrefName, -1); }
+
+private:
+    static void Set(const Desktop& desktop) {
+        for (const char* variable : Variables)
+            desktop.contains(variable) ? setenv(variable, desktop.at(variable).c_str(), 1) : unsetenv(variable);
+    }
+
+    Desktop found;
+};
+
+TEST_F(DesktopLanguage, SpeaksFirstUntilThePlayerChooses) {
+    const std::pair<Desktop, const char*> starts[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "Neue Stadt"},
+        {{{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "Новый город"},
+        {{{"LC_MESSAGES", "es_ES"}, {"LANG", "de_DE.UTF-8"}}, "Nuevo pueblo"},
+        // A language that the game lacks is not passed over for the next one that the desktop would like.
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de"}}, "New town"},
+        {{{"LANG", "C.UTF-8"}}, "New town"},
+        // Without those three, the system's own list decides, which here is that of LANGUAGE.
+        {{{"LANGUAGE", "fr:es"}}, "Nuevo pueblo"},
+        {{}, "New town"},
+    };
+    for (const auto& [desktop, newTown] : starts) {
+        StartOn(desktop);
+        EXPECT_TRUE(Shows(newTown)) << newTown;
+        EXPECT_EQ(Stored(), -1) << "nothing is kept before the player chooses";
+    }
+
+    StartOn({{"LANG", "de_DE.UTF-8"}});
+    Press({"Settings"});
+    EXPECT_EQ(FirstListed(), "Deutsch");
+    Choose("Español");
+    EXPECT_EQ(Stored(), 3);
+    StartOn({{"LANG", "de_DE.UTF-8"}});
+    EXPECT_TRUE(Shows("Nuevo pueblo"));
 }
 
 using Music = SceneTest;
