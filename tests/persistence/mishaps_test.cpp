@@ -54,6 +54,18 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
+    /// The records of the town now, after loading a file that held `sound` among others.
+    static void ExpectTheTownOf(const SaveDataSerializable& sound) {
+        SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
+        // People stand where the file said only once they have walked off again.
+        ASSERT_EQ(loaded.characterDataList.size(), sound.characterDataList.size());
+        loaded.characterDataList = sound.characterDataList;
+        std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
+            return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
+        });
+        EXPECT_EQ(SaveFormat::Write(loaded), SaveFormat::Write(sound));
+    }
+
     int savedLines = 0, warnings = 0;
     const Subscription logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
         savedLines += line.starts_with("SaveData saved to: ");
@@ -167,6 +179,21 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
     EXPECT_EQ(refusals, std::size(damaged));
 }
 
+/// Each number of a record, vector or list, down to the components of vectors.
+template <class T>
+void ForEachNumber(T& value, const auto& visit) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        visit(value);
+    else if constexpr (requires { T::length(); })
+        for (glm::length_t i = 0; i < T::length(); ++i) visit(value[i]);
+    else if constexpr (requires { value.begin(); })
+        for (auto& element : value) ForEachNumber(element, visit);
+    else
+        T::Fields(value, [&](const char*, auto& field) { ForEachNumber(field, visit); });
+}
+
 TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
     Play(SmallTown);
     const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
@@ -190,18 +217,51 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
     int ends = 0;
     const Subscription ended = SaveLoadSystem::OnDataLoaded_Event.Subscribe([&] { ++ends; });
     Play("load Odd");
-    SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
-    loaded.characterDataList.at(0) = sound.characterDataList.at(0);
-    std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
-        return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
-    });
-    EXPECT_EQ(SaveFormat::Write(loaded), SaveFormat::Write(sound));
+    ExpectTheTownOf(sound);
     EXPECT_EQ(warnings, 9);
 
     Plant(File("Bare"), R"({"largeGridDataList": [{"blockDataIndex": 0}]})");
     Play("load Bare \n load Missing");
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
+}
+
+TEST_F(Mishaps, TheLargestNumbersInAnyFieldAreSkippedSafely) {
+    // Found by fuzzing: the direction overflowed while the records of the file were being ordered.
+    Plant(File("Hostile"), R"({"wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
+                           R"("facingDirection": {"x": 0, "y": 0, "z": 2147483647}, "wallType": 2}]})");
+    Play("load Hostile");
+    EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Hostile");
+    EXPECT_EQ(warnings, 1);
+
+    Play(SmallTown);
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+    for (const int sign : {1, -1}) {
+        // A copy of the first record of each list for each of its numbers, with that number at its limit.
+        SaveDataSerializable extreme = sound;
+        int spoiled = 0;
+        SaveDataSerializable::Fields(extreme, [&](const char*, auto& list) {
+            auto first = list.at(0);
+            int numbers = 0;
+            ForEachNumber(first, [&](auto&) { ++numbers; });
+            for (int which = 0; which < numbers; ++which) {
+                auto copy = first;
+                int at = 0;
+                ForEachNumber(copy, [&](auto& number) {
+                    using Number = std::remove_reference_t<decltype(number)>;
+                    using Limits = std::numeric_limits<std::conditional_t<std::is_enum_v<Number>, int, Number>>;
+                    if (at++ == which) number = static_cast<Number>(sign > 0 ? Limits::max() : Limits::lowest());
+                });
+                list.insert(list.begin(), copy);
+                ++spoiled;
+            }
+        });
+        Plant(File("Extreme"), SaveFormat::Write(extreme));
+        warnings = 0;
+        Play("load Extreme");
+        EXPECT_EQ(warnings, spoiled) << sign;
+        ExpectTheTownOf(sound);
+    }
 }
 
 TEST(Loading, EndsEvenWhenARecordRaisesAnError) {
