@@ -70,8 +70,8 @@ std::error_code Save(const std::string& name, const SaveDataSerializable& town) 
     return {};
 }
 
-std::optional<SaveDataSerializable> Load(const std::string& name) {
-    if (!Exists(name)) return SaveDataSerializable();
+std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name) {
+    if (!Exists(name)) return SaveFormat::Readable<SaveDataSerializable>();
     const auto text = Files::Read(FileOf(name));
     return text ? SaveFormat::ReadTown(*text) : std::nullopt;
 }
@@ -89,7 +89,7 @@ std::error_code Delete(const std::string& name) {
 
 SaveFilesData List() {
     const std::string text = Files::Read(FileOf(SaveFilesRecordFileName)).value_or("");
-    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFilesData());
+    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFormat::Readable<SaveFilesData>()).file;
     SaveFilesData list;
     for (const std::string& name : listed.filesNamesList)
         if (!CheckName(name)) list.AddFileData(name);

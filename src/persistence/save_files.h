@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "persistence/records.h"
+#include "persistence/save_format.h"
 
 /// The towns in the data folder, and the list of their names. A result that tests true is the reason of a failure.
 namespace hamletry::SaveFiles {
@@ -19,7 +20,7 @@ bool Exists(const std::string& name);
 /// Writes the town whole or not at all, and then the list.
 [[nodiscard]] std::error_code Save(const std::string& name, const SaveDataSerializable& town);
 /// An empty town when there is no such file; none when the file is damaged or cannot be read.
-std::optional<SaveDataSerializable> Load(const std::string& name);
+std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name);
 std::error_code Delete(const std::string& name);
 
 /// The listed names, followed by the towns of the folder that a damaged, missing or outdated list would hide.

@@ -172,5 +172,25 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     EXPECT_FALSE(Shows("Town"));
 }
 
+TEST_F(PauseMenu, SaysHowManyPiecesOfATownWereLeftOut) {
+    const std::string file = FileOf("Town").value();
+    const std::string spoiled = R"({"coords": {"x": "16", "y": 0, "z": 16}, "blockDataIndex": 0}, )"
+                                R"({"coords": {"x": 99, "y": 0, "z": 16}, "blockDataIndex": 0}, )";
+    std::string patchy = file;
+    patchy.insert(patchy.find('{', patchy.find("largeGridDataList")), spoiled);
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", patchy));
+    Play("load Town\nwait 0.5");
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 1);
+    EXPECT_TRUE(Shows("Some pieces of “Town” could not be read or placed"));
+    EXPECT_TRUE(Shows("Its file stays as it was until you save the town."));
+    EXPECT_TRUE(Shows("Pieces left out: 2"));
+    Press({"Keep building"});
+    EXPECT_FALSE(Shows("left out"));
+    EXPECT_EQ(FileOf("Town"), patchy);
+    SaveAs("Town");
+    Press({"Replace"});
+    EXPECT_EQ(FileOf("Town"), file);
+}
+
 }  // namespace
 }  // namespace hamletry

@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "engine/files/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
@@ -36,11 +39,20 @@ const Visit EveryScreen[] = {
     {"new", {"Menu", "Manual"}},
     {"new\nsave Harbour", {"Menu", "Save"}},
     {"new\nsave Harbour", {"Menu", "Save", "Replace"}},
+    {"load Wreck", {}},
+    {"load Patchy", {}},
 };
 
 class Screens : public MenuTest {
 protected:
-    Screens() { Play("new\nsave Harbour"); }
+    Screens() {
+        Play("new\nfill 16 0 16 16 0 16\nsave Harbour");
+        const std::filesystem::path folder = Files::DataFolder();
+        const std::string town = Files::Read(folder / "Harbour.json").value();
+        EXPECT_FALSE(Files::Write(folder / "Wreck.json", "[{"));
+        EXPECT_FALSE(
+            Files::Write(folder / "Patchy.json", std::regex_replace(town, std::regex(R"("x": 16)"), R"("x": "16")")));
+    }
 
     std::string Open(const Visit& visit) {
         Play(visit.scene);

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "characters/people/ai_manager.h"
@@ -166,7 +167,6 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
                                    "[]",
                                    R"({"largeGridDataList": [{"coords": {"x": 1)",
                                    R"({"wallDataList": 3})",
-                                   R"({"grassDataList": [{"index": "one"}]})",
                                    "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     std::size_t refusals = 0;
     const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
@@ -177,6 +177,41 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
         EXPECT_EQ(Files::Read(File("Wreck")), text);
     }
     EXPECT_EQ(refusals, std::size(damaged));
+}
+
+TEST_F(Mishaps, RecordsWithAValueOfAnotherTypeAreSkippedAndCountedWithTheUnusableOnes) {
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
+        [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
+    Play(SmallTown + std::string("\n save Sound \n load Sound"));
+    EXPECT_THAT(told, testing::IsEmpty());
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+
+    // Each a copy of the first record of its list with one value changed, put before it.
+    nlohmann::json file = nlohmann::json::parse(SaveFormat::Write(sound));
+    const std::tuple<const char*, const char*, nlohmann::json> spoiled[] = {
+        {"largeGridDataList", "/coords/x", "11"},
+        {"largeGridDataList", "/blockDataIndex", 10.5},
+        {"largeGridDataList", "/coords/x", 40},
+        {"smallGridDataList", "/slotData", true},
+        {"wallDataList", "/facingDirection", {0, 0, 1}},
+        {"wallDataList", "", 7},
+        {"placeablePropDataList", "/occupiedSlotsList/0/y", nullptr},
+        {"grassDataList", "/name", 3},
+        {"characterDataList", "/position", "here"},
+    };
+    for (const auto& [list, field, value] : spoiled) {
+        nlohmann::json copy = file[list][0];
+        copy[nlohmann::json::json_pointer(field)] = value;
+        file[list].insert(file[list].begin(), copy);
+    }
+    Plant(File("Patchy"), file.dump(4));
+    const Folder before = Contents();
+    Play("load Patchy");
+    ExpectTheTownOf(sound);
+    EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Patchy");
+    EXPECT_THAT(told, ElementsAre(std::pair<std::string, std::size_t>{"Patchy", std::size(spoiled)}));
+    EXPECT_EQ(Contents(), before);
 }
 
 /// Each number of a record, vector or list, down to the components of vectors.
