@@ -49,6 +49,12 @@ std::set<std::string> TownsInFolder() {
     return names;
 }
 
+// Blanks at an end would not show in the list, and a name of nothing else would be an empty row.
+std::error_code CheckNewName(const std::string& name) {
+    if (const std::error_code refusal = CheckName(name)) return refusal;
+    return name == Utf8::Trimmed(name) ? std::error_code() : make_error_code(std::errc::invalid_argument);
+}
+
 }  // namespace
 
 std::error_code CheckName(const std::string& name) {
@@ -64,7 +70,7 @@ bool Exists(const std::string& name) {
 }
 
 std::error_code Save(const std::string& name, const SaveDataSerializable& town) {
-    if (const std::error_code refusal = CheckName(name)) return refusal;
+    if (const std::error_code refusal = CheckNewName(name)) return refusal;
     if (const std::error_code error = WriteFile(name, SaveFormat::Write(town))) return error;
     WriteList(List());
     return {};

@@ -136,6 +136,26 @@ TEST_F(PauseMenu, SaysWhyASaveFailed) {
     }
 }
 
+TEST_F(PauseMenu, TrimsTheNameAndRefusesOneWithNothingVisible) {
+    Press({"Menu", NameField});
+    for (int letter = 0; letter < 4; ++letter) hands->Tap(Key::Backspace);
+    InputFeed::Type("\u00A0 Harbour \u2028");
+    player.Step(2);
+    Press({"Save"});
+    EXPECT_TRUE(Shows("Your town is saved"));
+    EXPECT_EQ(GameplayMenu::Instance->saveFileName_InputField->Value(), "Harbour");
+    EXPECT_TRUE(FileOf("Harbour"));
+    for (const char* blank : {"   ", "\u00A0", "\u200B", "\uFEFF", "\u2028", "\u3000\u180E\u2060"}) {
+        SaveAs(blank);
+        EXPECT_TRUE(Shows("Not saved: a town cannot have this name.")) << blank;
+        EXPECT_FALSE(Shows("Your town is saved")) << blank;
+    }
+    EXPECT_THAT(SaveLoadSystem::LoadFilesData().filesNamesList, testing::ElementsAre("Town", "Harbour"));
+    const auto towns = std::ranges::count_if(std::filesystem::directory_iterator(Files::DataFolder()),
+                                             [](const auto& entry) { return entry.path().extension() == ".json"; });
+    EXPECT_EQ(towns, 3) << "two and the list";
+}
+
 TEST_F(PauseMenu, ATownThatCannotBeDeletedStaysListedAndSaysSo) {
     namespace fs = std::filesystem;
     Play("menu");

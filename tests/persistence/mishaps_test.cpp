@@ -116,6 +116,8 @@ TEST_F(Mishaps, ANameThatIsNoPlainFileNameTouchesNothing) {
         EXPECT_TRUE(Save(name)) << name;
         EXPECT_TRUE(SaveLoadSystem::DeleteSavedFile(name)) << name;
     }
+    for (const char* untrimmed : {" ", "\u00A0", "\u200B", "\uFEFF", "\u2028", " Harbour", "Harbour\u3000"})
+        EXPECT_EQ(Save(untrimmed), std::errc::invalid_argument) << untrimmed;
     EXPECT_EQ(Contents(), before);
     EXPECT_FALSE(Save(std::string(250, 'a')));
 }
