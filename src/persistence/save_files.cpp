@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <set>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
@@ -42,10 +43,13 @@ void WriteList(const SaveFilesData& list) { WriteFile(SaveFilesRecordFileName, S
 
 std::set<std::string> TownsInFolder() {
     std::set<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().extension() == Extension) names.insert(entry->path().stem());
-    std::erase_if(names, [](const std::string& name) { return !Exists(name); });
+    std::error_code error, unreadable;
+    for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().stem();
+        if (entry->path().extension() == Extension && !CheckName(name) && entry->is_regular_file(unreadable))
+            names.insert(std::move(name));
+    }
     return names;
 }
 
@@ -96,10 +100,16 @@ std::error_code Delete(const std::string& name) {
 SaveFilesData List() {
     const std::string text = Files::Read(FileOf(SaveFilesRecordFileName)).value_or("");
     const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFormat::Readable<SaveFilesData>()).file;
+    const std::set<std::string> inFolder = TownsInFolder();
+    // `SaveFilesData::AddFileData` would search the list for each name.
     SaveFilesData list;
+    std::unordered_set<std::string_view> names;
+    const auto add = [&](const std::string& name) {
+        if (names.insert(name).second) list.filesNamesList.push_back(name);
+    };
     for (const std::string& name : listed.filesNamesList)
-        if (!CheckName(name)) list.AddFileData(name);
-    for (const std::string& name : TownsInFolder()) list.AddFileData(name);
+        if (!CheckName(name)) add(name);
+    std::ranges::for_each(inFolder, add);
     return list;
 }
 
