@@ -75,6 +75,7 @@ bool Exists(const std::string& name) {
 
 std::error_code Save(const std::string& name, const SaveDataSerializable& town) {
     if (const std::error_code refusal = CheckNewName(name)) return refusal;
+    Files::RemoveDrafts(Files::DataFolder());
     if (const std::error_code error = WriteFile(name, SaveFormat::Write(town))) return error;
     WriteList(List());
     return {};

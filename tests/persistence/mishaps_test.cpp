@@ -1,8 +1,11 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "characters/people/ai_manager.h"
 #include "engine/core/log.h"
@@ -147,6 +150,33 @@ TEST_F(Mishaps, ASaveThatFailsOrIsKilledLeavesTheEarlierTownWhole) {
     EXPECT_EXIT((LimitFileSize(100), Save("Harbour")), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(Files::Read(File("Harbour")), before.at(File("Harbour")));
     EXPECT_THAT(Listed(), ElementsAre("Harbour"));
+}
+
+TEST_F(Mishaps, TheDraftOfAKilledSaveIsRemovedBeforeTheNextButNoneThatIsBeingWritten) {
+    const auto drafts = [] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Files::DataFolder()))
+            if (entry.path().filename().string().starts_with(".draft")) names.insert(entry.path().filename());
+        return names;
+    };
+    Play("fill 4 0 4 6 0 6 \n save Harbour");
+    EXPECT_EXIT((LimitFileSize(100), Save("Harbour")), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_EQ(drafts().size(), 1u);
+
+    // Named after a program that runs, locked by one whose numbers mean nothing here, or no draft of ours.
+    const std::string running = fmt::format(".draft-{}", getppid()), locked = ".draft-2147483646";
+    const std::set<std::string> others = {running, locked, ".draft-", ".draft-12ab", ".drafty", ".draft-2147483645"};
+    for (const std::string& other : others) Plant(Files::DataFolder() / other, "half a town");
+    fs::remove(Files::DataFolder() / ".draft-2147483645");
+    fs::create_directory(Files::DataFolder() / ".draft-2147483645");
+    const int writer = open((Files::DataFolder() / locked).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    EXPECT_FALSE(Save("Harbour"));
+    EXPECT_EQ(drafts(), others);
+    close(writer);
+    EXPECT_FALSE(Save("Harbour"));
+    EXPECT_FALSE(drafts().contains(locked));
+    EXPECT_TRUE(drafts().contains(running));
 }
 
 TEST_F(Mishaps, NoStateOfTheListHidesATown) {
