@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "engine/files/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -48,10 +46,11 @@ protected:
     Screens() {
         Play("new\nfill 16 0 16 16 0 16\nsave Harbour");
         const std::filesystem::path folder = Files::DataFolder();
-        const std::string town = Files::Read(folder / "Harbour.json").value();
+        std::string town = Files::Read(folder / "Harbour.json").value();
+        const std::string_view number = R"("x": 16)";
+        town.replace(town.find(number), number.size(), R"("x": "16")");
+        EXPECT_FALSE(Files::Write(folder / "Patchy.json", town));
         EXPECT_FALSE(Files::Write(folder / "Wreck.json", "[{"));
-        EXPECT_FALSE(
-            Files::Write(folder / "Patchy.json", std::regex_replace(town, std::regex(R"("x": 16)"), R"("x": "16")")));
     }
 
     std::string Open(const Visit& visit) {

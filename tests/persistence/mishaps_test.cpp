@@ -61,9 +61,12 @@ protected:
     /// The records of the town now, after loading a file that held `sound` among others.
     static void ExpectTheTownOf(const SaveDataSerializable& sound) {
         SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
-        // People stand where the file said only once they have walked off again.
+        // People walk off as soon as they stand.
         ASSERT_EQ(loaded.characterDataList.size(), sound.characterDataList.size());
-        loaded.characterDataList = sound.characterDataList;
+        for (std::size_t i = 0; i < loaded.characterDataList.size(); ++i) {
+            loaded.characterDataList[i].position = sound.characterDataList[i].position;
+            loaded.characterDataList[i].rotation = sound.characterDataList[i].rotation;
+        }
         std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
             return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
         });
