@@ -1,3 +1,4 @@
+#include "engine/files/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
@@ -36,11 +37,21 @@ const Visit EveryScreen[] = {
     {"new", {"Menu", "Manual"}},
     {"new\nsave Harbour", {"Menu", "Save"}},
     {"new\nsave Harbour", {"Menu", "Save", "Replace"}},
+    {"load Wreck", {}},
+    {"load Patchy", {}},
 };
 
 class Screens : public MenuTest {
 protected:
-    Screens() { Play("new\nsave Harbour"); }
+    Screens() {
+        Play("new\nfill 16 0 16 16 0 16\nsave Harbour");
+        const std::filesystem::path folder = Files::DataFolder();
+        std::string town = Files::Read(folder / "Harbour.json").value();
+        const std::string_view number = R"("x": 16)";
+        town.replace(town.find(number), number.size(), R"("x": "16")");
+        EXPECT_FALSE(Files::Write(folder / "Patchy.json", town));
+        EXPECT_FALSE(Files::Write(folder / "Wreck.json", "[{"));
+    }
 
     std::string Open(const Visit& visit) {
         Play(visit.scene);

@@ -1,3 +1,5 @@
+#include "engine/files/files.h"
+#include "engine/files/preferences.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
@@ -79,12 +81,36 @@ TEST_F(SettingsPanel, MakesSenseOfOddPreferences) {
     Play("menu");
     EXPECT_EQ(Settings::SoundVolume, 0.8f) << "anything but 1 is a first run";
     EXPECT_TRUE(Shows("New town"));
+}
 
-    PrefsManager::SetFloat(PrefsManager::RenderScale_PrefName, 900);
-    PrefsManager::SetFloat(PrefsManager::CursorSensitivity_PrefName, -3);
-    Restart();
-    EXPECT_EQ(QualitySettings::renderScale, 1.5f);
-    EXPECT_EQ(Settings::CursorSensitivity, 0.5f);
+TEST_F(SettingsPanel, APreferenceThatIsMissingOddOrOutOfRangeTakesItsFirstRunValue) {
+    // What each setting reads after a start with this file, and what it is on a first run.
+    const std::tuple<const char*, const char*, float, std::function<float()>> settings[] = {
+        {"Shadow", "0", 0, [] { return Settings::Shadows; }},
+        {"Reflection", R"("yes")", 1, [] { return Settings::Refection; }},
+        {"DepthTexture", "null", 1, [] { return Settings::DepthTexture; }},
+        {"PostProcess", "0.5", 1, [] { return Settings::PostProcessing; }},
+        {"RenderScale", "900", 1, [] { return Settings::RenderScale; }},
+        {"LodDistance", "true", 1, [] { return Settings::LodDistance; }},
+        {"SoundVolume", "0.25", 0.25f, [] { return Settings::SoundVolume; }},
+        {"MusicVolume", nullptr, 0.5f, [] { return Settings::MusicVolume; }},
+        {"CameraInvertX", nullptr, 0, [] { return Settings::CameraInvertX; }},
+        {"CameraInvertY", "[1]", 0, [] { return Settings::CameraInvertY; }},
+        {"ShowSpeedPaintBar", "2", 1, [] { return Settings::ShowSpeedPaintBar; }},
+        {"CursorSensitivity", "-3", 1, [] { return Settings::CursorSensitivity; }},
+        {"LeftJoystickSensitivity", "2.5", 2.5f, [] { return Settings::CameraMoveSensitivity; }},
+        {"RightJoystickSensitivity", "1e300", 1, [] { return Settings::CameraRotateSensitivity; }},
+    };
+    std::string file = R"({"FirstRun": 1)";
+    for (const auto& [key, stored, expected, read] : settings)
+        if (stored) file += fmt::format(R"(, "{}": {})", key, stored);
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "preferences", file + "}"));
+    Preferences::Reload();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        for (const auto& [key, stored, expected, read] : settings) EXPECT_EQ(read(), expected) << key << " " << start;
+    }
+    EXPECT_EQ(PrefsManager::GetFloat("MusicVolume"), 0.5f) << "the mended value is kept";
 }
 
 TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {
