@@ -13,6 +13,8 @@ class PlacementTool;
 constexpr Color AllowedColor = Color::Hex(0xFFFFF0, 0.6f);
 constexpr Color NotAllowedColor = Color::Hex(0xF0503C, 0.6f);
 constexpr Color AlreadyExistsColor = Color::Hex(0xFFC83C, 0.6f);
+/// What a click would take away.
+constexpr Color RemovalColor = Color::Hex(0xC85CFF, 0.9f);
 
 /// A burst of dust about `size` across.
 Template Puff(float size, Color color = Color::Hex(0xFFF6E4));
