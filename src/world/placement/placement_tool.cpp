@@ -32,11 +32,11 @@ void PlacementTool::OnVoxelOperationChanged(VoxelOperation operation) {
 
 void PlacementTool::Highlight_Tick() {
     if (!IsSelected()) return;
+    const bool overInterface = EventSystem::IsPointerOverInterface();
+    // A prop's ghost stays where it was aimed while the pointer is on the buttons, since one of them turns it.
+    if (overInterface && traits.operation == VoxelOperation::SmallProps) return;
     // While a click removes, what it would take is shown in place of what the tool would build.
-    const bool removing = LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
-    // A prop's ghost still shows behind the buttons, since one of them turns it.
-    const bool hidden =
-        removing || (EventSystem::IsPointerOverInterface() && traits.operation != VoxelOperation::SmallProps);
+    const bool hidden = overInterface || LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
     if (const auto face = AcceptedFace(); face && !hidden)
         Highlight(*face);
     else
