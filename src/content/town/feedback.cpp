@@ -89,9 +89,9 @@ MeshPtr MarkerFrame(Vec2 size) {
     return frame.TwoSided().Build();
 }
 
-MeshPtr MarkerGhost(const Model& model) {
+MeshPtr MarkerGhost(const Model& model, Vec3 at) {
     const Model contour = model.Scaled(1.12f).Painted(ContourColor).InsideOut();
-    return (AsMarker(model) + contour).Build();
+    return (AsMarker(model) + contour).At(at).Build();
 }
 
 Model AsMarker(const Model& model) {

@@ -35,8 +35,8 @@ HighlightObject& AddHighlighter(PlacementTool& tool, Object& parent, MeshPtr mes
 MeshPtr MarkerFrame(Vec2 size);
 /// In white, for a highlighter. Those are unlit, so the sides are painted darker.
 Model AsMarker(const Model& model);
-/// The same, with a dark contour, for what stands up from a marker.
-MeshPtr MarkerGhost(const Model& model);
+/// The same with a dark contour, grown round the model's origin, and then moved there.
+MeshPtr MarkerGhost(const Model& model, Vec3 at = Vec3(0));
 /// The frame round the floor of one voxel.
 const MeshPtr& VoxelMarker();
 
