@@ -141,14 +141,20 @@ TEST_F(Walking, APersonWhoseStrollFindsNoEndWithinItsBudgetStandsAWhile) {
 
 class Steering : public Walking {
 protected:
-    /// For each person: "steered", "steerable", or nothing when no marker shows.
+    /// For each person: "steered", "steerable", or nothing when no marker shows. The two differ in shape and colour.
     static std::vector<std::string> Markers() {
         std::vector<std::string> markers;
         for (const CharacterNavigator* person : CharactersByKey()) {
             const auto& manual = *person->Owner().Get<CharacterManualNavigator>();
-            const HighlightObject& marker = *manual.characterHighlightObj;
-            const bool steered = marker.meshes[0]->GetMaterial().baseColor == manual.selectedColor;
-            markers.push_back(!marker.Owner().IsActive() ? "" : steered ? "steered" : "steerable");
+            const auto shows = [](const HighlightObject& marker, Color color) {
+                return marker.Owner().IsActive() && marker.meshes[0]->GetMaterial().baseColor == color;
+            };
+            const bool steered = shows(*manual.selectedHighlightObj, manual.selectedColor);
+            const bool steerable = shows(*manual.characterHighlightObj, manual.highlightedColor);
+            EXPECT_NE(manual.selectedHighlightObj->meshes[0]->GetMesh(),
+                      manual.characterHighlightObj->meshes[0]->GetMesh());
+            EXPECT_FALSE(steered && steerable);
+            markers.push_back(steered ? "steered" : steerable ? "steerable" : "");
         }
         return markers;
     }
@@ -187,6 +193,9 @@ TEST_F(Steering, APersonCanBePickedAgainAfterSomebodyHasLeftTown) {
     CharactersByKey().at(1)->Owner().Destroy();
     player.Step();
     EXPECT_EQ(CharacterManualControllingSystem::SelectedCharacter(), nullptr);
+    // Nobody steers the one picked before, and it is marked as anybody else.
+    EXPECT_THAT(Markers(), ElementsAre("steerable"));
+    EXPECT_FALSE(Person().handleManually);
     Play("pick 0\nclick 12 0 12 up");
     EXPECT_TRUE(Reaches({37, 3, 37}));
 }

@@ -60,6 +60,7 @@ void AddSteering(Object& person) {
     auto& manual = person.Add<CharacterManualNavigator>();
     manual.clickableObject = person.Add<ClickableObject>();
     manual.characterHighlightObj = AddMarker(person, PersonMarker());
+    manual.selectedHighlightObj = AddMarker(person, SteeredMarker());
     manual.selectedColor = SteeredColor;
     manual.highlightedColor = SteerableColor;
 }

@@ -3,6 +3,7 @@
 #include "engine/time/time.h"
 #include "placement/runs.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/utilities.h"
 
@@ -47,11 +48,21 @@ void NaturalPropsPlacementSystem::OnLeftMouseButtonHold() {
     if (tileEffects) tileEffects->PlayPlaced(face->facingVoxelCoordinate);
 }
 
-void NaturalPropsPlacementSystem::OnRightMouseButtonHold() {
+std::optional<Int3> NaturalPropsPlacementSystem::VegetationToRemove() const {
     const auto face = FaceForRemoving();
-    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return;
-    RemoveBlock(face->facingVoxelCoordinate);
+    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return std::nullopt;
+    return face->facingVoxelCoordinate;
+}
+
+void NaturalPropsPlacementSystem::OnRightMouseButtonHold() {
+    const auto voxel = VegetationToRemove();
+    if (!voxel) return;
+    RemoveBlock(*voxel);
     if (tileEffects) tileEffects->PlaySoundOnTileRemove();
+}
+
+void NaturalPropsPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    if (const auto voxel = VegetationToRemove()) boxes.push_back(RemovalMarker::VoxelBox(*voxel));
 }
 
 void NaturalPropsPlacementSystem::AddBlock(Int3 coords) {
