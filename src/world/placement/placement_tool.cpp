@@ -13,8 +13,10 @@ void PlacementTool::Engage(Component& self, bool ticking) {
     auto& right = hold ? KestroneInputs::OnRightMouseButtonHoldEvent : KestroneInputs::OnRightMouseButtonClickedEvent;
     subscriptions.push_back(LevelEditorComponent::OnVoxelOperationChangedEvent.Subscribe(
         [this](VoxelOperation operation) { OnVoxelOperationChanged(operation); }));
-    subscriptions.push_back(left.Subscribe([this] { OnLeftMouseButton(); }));
-    subscriptions.push_back(right.Subscribe([this] { OnRightMouseButton(); }));
+    subscriptions.push_back(left.Subscribe(
+        [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnLeftMouseButton) : OnLeftMouseButton(); }));
+    subscriptions.push_back(right.Subscribe(
+        [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnRightMouseButton) : OnRightMouseButton(); }));
     if (ticking) tick = self.InvokeRepeating(0.1f, 0.1f, [this] { Highlight_Tick(); });
 }
 
@@ -49,8 +51,17 @@ bool PlacementTool::MayRemove() const {
 
 bool PlacementTool::RestsForCamera() const { return traits.trigger == Trigger::Hold && CameraFlags::IsBusy(); }
 
+void PlacementTool::ActOnFacesPassed(void (PlacementTool::*act)()) {
+    // A quick stroke passes over several slots in a frame, and each is painted as a slow stroke would paint it.
+    for (const FaceData& face : LevelEditorComponent::Instance->FacesPassed()) {
+        faceInHand = face;
+        (this->*act)();
+    }
+    faceInHand.reset();
+}
+
 std::optional<FaceData> PlacementTool::AcceptedFace() const {
-    const auto& face = LevelEditorComponent::CurrentFaceData;
+    const auto& face = faceInHand ? faceInHand : LevelEditorComponent::CurrentFaceData;
     if (!face || traits.faces == Faces::Any || face->IsSide() == (traits.faces == Faces::Sides)) return face;
     return std::nullopt;
 }
