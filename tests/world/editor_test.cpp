@@ -10,6 +10,7 @@ namespace hamletry {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Tiles = TilePlacementSystem;
 
 class Editor : public TownTest {
@@ -43,6 +44,32 @@ TEST_F(Editor, ATapThroughTheScreenBuildsOnTheFaceUnderThePointer) {
         EXPECT_EQ(Tiles::TileCount(), 9) << device;
         EXPECT_LT(glm::distance(Camera::Main()->Owner().Position(), eye), 1e-3f) << device;
     }
+}
+
+TEST_F(Editor, ATapOnASpireOrARoofBuildsOnTheTopUnderIt) {
+    Play(
+        "tool stone\nfill 12 0 12 20 0 20\ntool random2\nfill 16 1 16 16 3 16\ntool large1\nfill 13 1 13 14 1 13\n"
+        "view 0 15 45 16 2 16\nwait 2");
+    const auto built = [&](const std::string& tool, Vec3 point) {
+        std::vector<Int3> requested;
+        const Subscription listening =
+            editor.OnAddVoxelEvent.Subscribe([&](Int3 voxel) { requested.push_back(voxel); });
+        const Vec2 pixel = Camera::Main()->WorldToScreenPoint(point);
+        Play(
+            fmt::format("tool {}\ntap {} {}\nwait 1", tool, std::floor(pixel.x), std::floor(Screen::size.y - pixel.y)));
+        return requested;
+    };
+    const auto roofOf = [](Int3 top) { return LevelEditorComponent::VoxelPosition(top + Dir::Up); };
+    EXPECT_THAT(built("random2", roofOf({16, 3, 16})), ElementsAre(Int3(16, 4, 16))) << "the middle of the spire";
+    EXPECT_THAT(built("large1", roofOf({14, 1, 13})), ElementsAre(Int3(14, 2, 13))) << "the middle of the roof";
+    EXPECT_THAT(built("large1", roofOf({14, 2, 13}) + Vec3(0, -0.6f, -1.45f)), ElementsAre(Int3(14, 3, 13)))
+        << "the gable in front of the roof";
+    // Where the spire leaves its voxel open, the tap goes on past it to the water.
+    Play("view 0 35 45 16 4 16");
+    const auto past = built("random2", roofOf({16, 4, 16}) + Vec3(1.4f, 1.4f, -1.4f));
+    ASSERT_THAT(past, SizeIs(1));
+    EXPECT_EQ(past.front().y, 0);
+    EXPECT_EQ(Tiles::TileCount(), 90);
 }
 
 TEST_F(Editor, AHouseClickedOnTheWaterLaysAQuay) {
