@@ -256,17 +256,17 @@ void RoofAddonSystem::MarkAsTop(Object& piece) const {
 std::optional<FaceData> RoofAddonSystem::TopUnder(Vec3 point) const {
     const Int3 at = LevelEditorComponent::VoxelCoords(point);
     if (at == NoCell) return std::nullopt;
-    // A spire rises above its voxel, and eaves stand out over the neighbours.
+    const Vec2 halfTile = Vec2(LevelEditorComponent::TileSize.x, LevelEditorComponent::TileSize.z) / 2.f;
     std::optional<FaceData> nearest;
     float nearestDistance = 0;
     for (const Int3 offset : Grid3By3::CornersArray) {
-        for (int below = 0; offset.y == 0 && below <= 2; ++below) {
-            const Int3 roof = at + offset - below * Dir::Up;
+        if (offset.y != 0) continue;
+        // A spire rises above its voxel, and eaves stand out over the neighbours.
+        for (Int3 roof = at + offset; roof.y >= at.y - 2; roof += Dir::Down) {
             if (!VoxelGrid3By3::Holds(roof, anyRoofData) || !HoldsTarget(roof + Dir::Down)) continue;
-            const Vec2 fromMiddle = Vec2(point.x, point.z) - Vec2(LevelEditorComponent::VoxelPosition(roof).x,
-                                                                  LevelEditorComponent::VoxelPosition(roof).z);
+            const Vec3 middle = LevelEditorComponent::VoxelPosition(roof);
             const float distance =
-                glm::length(glm::max(glm::abs(fromMiddle) - LevelEditorComponent::TileSize.x / 2, 0.f));
+                glm::length(glm::max(glm::abs(Vec2(point.x - middle.x, point.z - middle.z)) - halfTile, 0.f));
             if (!nearest || distance < nearestDistance) {
                 nearest = FaceData{roof + Dir::Down, roof};
                 nearestDistance = distance;
