@@ -1,6 +1,4 @@
 #include "content/town/block_types.h"
-#include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "support/town_queries.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
@@ -44,11 +42,7 @@ protected:
 
     /// Ends with the line's second point, at the given speed on the screen.
     void Stroke(const Line& line, float pixelsPerSecond, const std::string& button = "") {
-        const auto pixel = [](Vec3 point) {
-            const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
-            return Vec2(std::floor(onScreen.x), std::floor(static_cast<float>(Screen::size.y) - onScreen.y));
-        };
-        const Vec2 from = pixel(line.from), to = pixel(line.to);
+        const Vec2 from = Player::PixelOf(line.from), to = Player::PixelOf(line.to);
         Play(fmt::format("stroke {} {} {} {} {} {}", from.x, from.y, to.x, to.y,
                          glm::distance(from, to) / pixelsPerSecond, button));
     }

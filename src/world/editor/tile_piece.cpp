@@ -27,13 +27,15 @@ void TilePiece::Mark(Object& piece, FaceAt faceAt) {
 
 void TilePiece::Mark(Object& piece, Int3 voxel, Int3 direction) {
     Mark(piece, [face = FaceData{voxel, voxel + direction}](Vec3) { return face; });
+    piece.Get<TilePiece>()->givesWayToItsTile = true;
 }
 
-std::optional<FaceData> TilePiece::FaceFor(const RayHit& hit) {
+std::optional<FaceData> TilePiece::FaceFor(const RayHit& hit, const std::optional<FaceData>& meshFace) {
     const TilePiece* marker = hit.collider ? hit.collider->Owner().GetInParent<TilePiece>() : nullptr;
     if (!marker || !marker->faceAt) return std::nullopt;
     std::optional<FaceData> face = marker->faceAt(hit.point);
-    if (!face) return std::nullopt;
+    if (!face || (marker->givesWayToItsTile && meshFace && meshFace->voxelCoordinate == face->voxelCoordinate))
+        return std::nullopt;
     face->hitNormal = Vec3(face->Direction());
     face->hitPoint = OntoFace(hit.point, *face);
     return face;

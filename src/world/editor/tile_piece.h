@@ -20,15 +20,17 @@ public:
     /// Marks a piece, and gives each of its meshes that has none a collider for rays. Call it again when the piece
     /// takes new meshes.
     static void Mark(Object& piece, FaceAt faceAt);
-    /// One face for the whole piece: a side of a tile, say.
+    /// One side of a tile for the whole piece. It gives way to a face of its own tile that the mesh finds behind it,
+    /// so that the coping along a quay's rim still picks the quay's top.
     static void Mark(Object& piece, Int3 voxel, Int3 direction);
 
     /// The face for a hit on a marked piece, with the point brought onto the face and the face's own normal; none for
-    /// a hit on anything else.
-    static std::optional<FaceData> FaceFor(const RayHit& hit);
+    /// a hit on anything else, or on a piece that gives way to the face that the mesh found.
+    static std::optional<FaceData> FaceFor(const RayHit& hit, const std::optional<FaceData>& meshFace);
 
 private:
     FaceAt faceAt;
+    bool givesWayToItsTile = false;
 };
 
 }  // namespace hamletry

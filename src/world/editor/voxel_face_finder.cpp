@@ -18,19 +18,21 @@ std::optional<FaceData> VoxelFaceFinder::GetFaceForClick(const Camera& camera, V
     const Ref<Object> surface = mesher.TempMeshInstance();
     if (!surface || !camera.PixelRect().Contains(screenPosition)) return std::nullopt;
     const auto hit = GetHitUnderCursor(camera, screenPosition, mesher);
+    std::optional<FaceData> face;
+    if (hit) {
+        face = mesher.GetFaceDataForTriIndex(hit->triangleIndex);
+        // Tools compare the normal with the axes exactly.
+        face->hitNormal = glm::round(hit->normal * 1024.f) / 1024.f;
+        face->hitPoint = hit->point;
+    }
     // A piece drawn for a tile in front of the mesh, such as its roof against the sky, picks the face of that tile.
     // One seen from within is not seen at all.
     const Ray ray = camera.ScreenPointToRay(screenPosition);
-    const float reach = hit ? hit->distance : Physics::Unlimited;
-    for (const RayHit& nearer : Physics::RaycastAll(ray, ~Layers::Mask(surface->layer), reach)) {
+    for (const RayHit& nearer :
+         Physics::RaycastAll(ray, ~Layers::Mask(surface->layer), hit ? hit->distance : Physics::Unlimited)) {
         if (nearer.collider->WorldBounds().Contains(ray.origin)) continue;
-        if (auto face = TilePiece::FaceFor(nearer)) return face;
+        if (auto pieceFace = TilePiece::FaceFor(nearer, face)) return pieceFace;
     }
-    if (!hit) return std::nullopt;
-    FaceData face = mesher.GetFaceDataForTriIndex(hit->triangleIndex);
-    // Tools compare the normal with the axes exactly.
-    face.hitNormal = glm::round(hit->normal * 1024.f) / 1024.f;
-    face.hitPoint = hit->point;
     return face;
 }
 

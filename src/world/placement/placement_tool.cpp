@@ -53,11 +53,16 @@ bool PlacementTool::RestsForCamera() const { return traits.trigger == Trigger::H
 
 void PlacementTool::ActOnFacesPassed(void (PlacementTool::*act)()) {
     // A quick stroke passes over several slots in a frame, and each is painted as a slow stroke would paint it.
+    if (!LevelEditorComponent::Instance) return;
+    // Not even a failing step may leave the highlight on a face that the pointer has left.
+    const struct LetGo {
+        std::optional<FaceData>& face;
+        ~LetGo() { face.reset(); }
+    } letGo{faceInHand};
     for (const FaceData& face : LevelEditorComponent::Instance->FacesPassed()) {
         faceInHand = face;
         (this->*act)();
     }
-    faceInHand.reset();
 }
 
 std::optional<FaceData> PlacementTool::AcceptedFace() const {
