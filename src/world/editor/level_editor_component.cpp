@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "world/editor/voxel_face_finder.h"
+#include "world/grids/grid_3by3.h"
 #include "world/input/device_manager.h"
 
 namespace hamletry {
@@ -93,7 +94,7 @@ std::vector<FaceData> LevelEditorComponent::GetFacesAlong(const Camera& camera, 
     constexpr int MostPoints = 1024;
     const int steps = std::min(static_cast<int>(std::ceil(glm::distance(from, to) / Step)), MostPoints);
     const auto slotOf = [](const FaceData& face) {
-        return CellAt(face.hitPoint.value() + 0.3f * face.hitNormal.value(), TileSize / 3.f);
+        return Grid3By3::GetSlotCoordinatesFromPosition(face.PointOutside());
     };
     std::vector<FaceData> faces;
     for (int step = 0; step <= steps; ++step) {

@@ -78,7 +78,7 @@ std::optional<FaceData> PlacementTool::FaceForPlacing() const {
 std::optional<FaceData> PlacementTool::FaceForRemoving() const { return MayRemove() ? AcceptedFace() : std::nullopt; }
 
 Int3 PlacementTool::SlotUnderCursor(const FaceData& face) {
-    return Grid3By3::GetSlotCoordinatesFromPosition(face.hitPoint.value() + 0.3f * face.hitNormal.value());
+    return Grid3By3::GetSlotCoordinatesFromPosition(face.PointOutside());
 }
 
 Color PlacementTool::ColorFor(Verdict verdict) const {
