@@ -174,6 +174,11 @@ void Player::Click(const Spot& spot, Button button) {
 
 Vec2 Player::ScreenPixel(Vec2 pixel) { return {pixel.x + 0.5f, static_cast<float>(Screen::size.y) - pixel.y - 0.5f}; }
 
+Vec2 Player::PixelOf(Vec3 point) {
+    const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(point);
+    return glm::floor(Vec2(onScreen.x, static_cast<float>(Screen::size.y) - onScreen.y));
+}
+
 void Player::Tap(Vec2 point, Button button) {
     InputFeed::MoveMouseTo(point);
     Wait(0.15f);

@@ -59,6 +59,8 @@ public:
     void Click(const Spot& spot, Button button = Button::Left);
     /// The middle of a pixel counted from the screen's top left corner, as in a screenshot, in pointer positions.
     static Vec2 ScreenPixel(Vec2 pixel);
+    /// The other way: the pixel, counted from the top left, where the main camera shows a point of the world.
+    static Vec2 PixelOf(Vec3 point);
     /// Rests the pointer on a point of the screen, clicks there from the camera as it stands, and runs until the tile
     /// queue is empty.
     void Tap(Vec2 point, Button button = Button::Left);

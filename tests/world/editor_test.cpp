@@ -1,6 +1,11 @@
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/intersect.hpp>
+
+#include "addons/walls/decoration_wall_group.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/random_building_generator.h"
@@ -10,6 +15,7 @@ namespace hamletry {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 using Tiles = TilePlacementSystem;
 
 class Editor : public TownTest {
@@ -32,10 +38,9 @@ TEST_F(Editor, ATapThroughTheScreenBuildsOnTheFaceUnderThePointer) {
     for (const char* device : {"pc", "mobile"}) {
         Play(fmt::format("device {}\nnew\nfill 10 0 10 12 0 12\nview 0 50 30 11 0 11", device));
         const Vec3 eye = Camera::Main()->Owner().Position();
-        // The top of the quay's corner voxel, on the screen counted from the top left.
-        const Vec2 point =
-            Camera::Main()->WorldToScreenPoint(LevelEditorComponent::VoxelPosition({12, 0, 10}) + Vec3(0, 1.5f, 0));
-        const std::string pixel = fmt::format("{} {}", std::floor(point.x), std::floor(Screen::size.y - point.y));
+        // The top of the quay's corner voxel.
+        const Vec2 point = Player::PixelOf(LevelEditorComponent::VoxelPosition({12, 0, 10}) + Vec3(0, 1.5f, 0));
+        const std::string pixel = fmt::format("{} {}", point.x, point.y);
         Play("tap " + pixel);
         EXPECT_EQ(Tiles::TileCount(), 10) << device;
         EXPECT_TRUE(Tiles::TileExists({12, 1, 10})) << device;
@@ -43,6 +48,81 @@ TEST_F(Editor, ATapThroughTheScreenBuildsOnTheFaceUnderThePointer) {
         EXPECT_EQ(Tiles::TileCount(), 9) << device;
         EXPECT_LT(glm::distance(Camera::Main()->Owner().Position(), eye), 1e-3f) << device;
     }
+}
+
+TEST_F(Editor, ATapOnASpireOrARoofBuildsOnTheTopUnderIt) {
+    Play(
+        "tool stone\nfill 12 0 12 20 0 20\ntool random2\nfill 16 1 16 16 3 16\ntool large1\nfill 13 1 13 14 1 13\n"
+        "view 0 15 45 16 2 16\nwait 2");
+    const auto built = [&](const std::string& tool, Vec3 point) {
+        std::vector<Int3> requested;
+        const Subscription listening =
+            editor.OnAddVoxelEvent.Subscribe([&](Int3 voxel) { requested.push_back(voxel); });
+        const Vec2 pixel = Player::PixelOf(point);
+        Play(fmt::format("tool {}\ntap {} {}\nwait 1", tool, pixel.x, pixel.y));
+        return requested;
+    };
+    const auto roofOf = [](Int3 top) { return LevelEditorComponent::VoxelPosition(top + Dir::Up); };
+    EXPECT_THAT(built("random2", roofOf({16, 3, 16})), ElementsAre(Int3(16, 4, 16))) << "the middle of the spire";
+    EXPECT_THAT(built("large1", roofOf({14, 1, 13})), ElementsAre(Int3(14, 2, 13))) << "the middle of the roof";
+    EXPECT_THAT(built("large1", roofOf({14, 2, 13}) + Vec3(0, -0.6f, -1.45f)), ElementsAre(Int3(14, 3, 13)))
+        << "the gable in front of the roof";
+    // Where the spire leaves its voxel open, the tap goes on past it to the water.
+    Play("view 0 35 45 16 4 16");
+    const auto past = built("random2", roofOf({16, 4, 16}) + Vec3(1.4f, 1.4f, -1.4f));
+    ASSERT_THAT(past, SizeIs(1));
+    EXPECT_EQ(past.front().y, 0);
+    EXPECT_EQ(Tiles::TileCount(), 90);
+}
+
+TEST_F(Editor, ATapOnWhatStandsOutOfASideBuildsInFrontOfThatSide) {
+    Play("tool stone\nfill 12 0 12 20 0 20\nview 30 30 40 15 1 15\nwait 1");
+    const Int3 quay(20, 0, 14);
+    const DecorationWallGroup* group = nullptr;
+    for (const auto* each : Scene::Root().GetAllInChildren<DecorationWallGroup>())
+        if (each->myCoords == quay) group = each;
+    ASSERT_TRUE(group);
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    const MeshPtr picking = editor.PickingMesh();
+    // Clear of the buttons, and with nothing of the picking mesh before it.
+    const auto inSight = [&](Vec3 point) {
+        if (!Rect{{100, 200}, {1080, 400}}.Contains(Camera::Main()->WorldToScreenPoint(point))) return false;
+        for (std::size_t i = 0; i + 2 < picking->indices.size(); i += 3) {
+            Vec2 where;
+            float distance = 0;
+            const auto corner = [&](int k) { return picking->vertices[picking->indices[i + k]].position; };
+            if (glm::intersectRayTriangle(eye, glm::normalize(point - eye), corner(0), corner(1), corner(2), where,
+                                          distance) &&
+                distance < glm::distance(eye, point))
+                return false;
+        }
+        return true;
+    };
+    // The middle of a triangle of the piece of the quay's right side, wholly where wanted, that faces the camera in
+    // sight.
+    const auto onThePiece = [&](const std::function<bool(Vec3)>& wanted) -> Vec3 {
+        for (const auto* renderer :
+             group->SideFacing(Dir::Right)->GetDecorationObject()->GetAllInChildren<MeshRenderer>()) {
+            const Mesh& mesh = *renderer->GetMesh();
+            for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+                Vec3 corners[3];
+                for (int k = 0; k < 3; ++k)
+                    corners[k] = renderer->Owner().TransformPoint(mesh.vertices[mesh.indices[i + k]].position);
+                const Vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
+                const Vec3 normal = glm::cross(corners[1] - corners[0], corners[2] - corners[0]);
+                if (std::ranges::all_of(corners, wanted) && glm::dot(normal, eye - middle) > 0 &&
+                    glm::length(normal) > 0.01f && inSight(middle))
+                    return middle;
+            }
+        }
+        throw std::runtime_error("the quay's side has no such part");
+    };
+    // A boat at its berth, say.
+    const float face = LevelEditorComponent::VoxelPosition(quay).x + 1.5f;
+    const Vec2 pixel = Player::PixelOf(onThePiece([&](Vec3 point) { return point.x > face + 0.3f; }));
+    Play(fmt::format("tap {} {}", pixel.x, pixel.y));
+    EXPECT_TRUE(Tiles::TileExists(quay + Dir::Right));
+    EXPECT_EQ(Tiles::TileCount(), 82);
 }
 
 TEST_F(Editor, AHouseClickedOnTheWaterLaysAQuay) {

@@ -119,6 +119,7 @@ void DoubleRoofCreator::SetPiece(Pieces& pieces, Vec3 point, std::optional<RoofT
     if (isNew)
         piece = doubleRoofGraphicalPiece.Instantiate(doubleRoofGraphicsParent.Get()).Get<DoubleRoofGraphicalPiece>();
     piece->Init(*type, point, *this);
+    roofPlacementSystem->MarkAsTop(piece->Owner());
     if (isNew) roofPlacementSystem->graphicsEffects->PlaceAnimated(piece->Owner());
 }
 

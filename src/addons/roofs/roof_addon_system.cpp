@@ -3,6 +3,7 @@
 #include "addons/roofs/double_roof_creator.h"
 #include "addons/roofs/single_roof_creator.h"
 #include "addons/shared/building_top.h"
+#include "world/editor/tile_piece.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/grids/slot_changes.h"
 
@@ -241,7 +242,39 @@ void RoofAddonSystem::UpdateGraphics(Int3 voxel) {
     if (!roofed) return;
     OverrideConfigurationInfoForLookupTable(voxel);
     Object* piece = DrawPiece(voxel, anyRoofData, lookupTable);
-    if (piece && !replaced) graphicsEffects->PlaceAnimated(*piece);
+    if (!piece) return;
+    MarkAsTop(*piece);
+    if (!replaced) graphicsEffects->PlaceAnimated(*piece);
+}
+
+void RoofAddonSystem::MarkAsTop(Object& piece) const {
+    TilePiece::Mark(piece, [roofs = Ref<const RoofAddonSystem>(this)](Vec3 point) {
+        return roofs ? roofs->TopUnder(point) : std::nullopt;
+    });
+}
+
+std::optional<FaceData> RoofAddonSystem::TopUnder(Vec3 point) const {
+    const Int3 at = LevelEditorComponent::VoxelCoords(point);
+    if (at == NoCell) return std::nullopt;
+    const Vec2 halfTile = Vec2(LevelEditorComponent::TileSize.x, LevelEditorComponent::TileSize.z) / 2.f;
+    std::optional<FaceData> nearest;
+    float nearestDistance = 0;
+    for (const Int3 offset : Grid3By3::CornersArray) {
+        if (offset.y != 0) continue;
+        // A spire rises above its voxel, and eaves stand out over the neighbours.
+        for (Int3 roof = at + offset; roof.y >= at.y - 2; roof += Dir::Down) {
+            if (!VoxelGrid3By3::Holds(roof, anyRoofData) || !HoldsTarget(roof + Dir::Down)) continue;
+            const Vec3 middle = LevelEditorComponent::VoxelPosition(roof);
+            const float distance =
+                glm::length(glm::max(glm::abs(Vec2(point.x - middle.x, point.z - middle.z)) - halfTile, 0.f));
+            if (!nearest || distance < nearestDistance) {
+                nearest = FaceData{roof + Dir::Down, roof};
+                nearestDistance = distance;
+            }
+            break;
+        }
+    }
+    return nearest;
 }
 
 // On its own level a piece sees only its own kind of building, and the roofs that stand on it.

@@ -44,6 +44,11 @@ public:
     void UpdateRoofAtVoxel(Int3 voxel) { blocksToMarchThrough.Add(voxel); }
     /// Gives the voxel the single or slope piece that fits it, or none.
     void UpdateGraphics(Int3 voxel);
+    /// Lets a pointer on a roof piece pick the top of the building under it.
+    void MarkAsTop(Object& piece) const;
+    /// The top under a point of one of these roofs: in the point's own column, or in the nearest one beside it where
+    /// the eaves stand out over a neighbour.
+    std::optional<FaceData> TopUnder(Vec3 point) const;
 
 private:
     void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "addons/walls/decoration_wall_group.h"
 
 #include "addons/walls/wall_decoration_system.h"
+#include "world/editor/tile_piece.h"
 
 namespace hamletry {
 
@@ -60,8 +61,10 @@ void DecorationWallGroup::CreateDecoration(DecoratableWall& side, DecorationType
     if (!forceAdd && type == side.decorationType) return;
     const DecorationType before = std::exchange(side.decorationType, type);
     side.DestroyDecorationObject();
-    if (Object* piece = myDecorationSystem->CreateDecoration(myCoords, side.wallDirection, type))
+    if (Object* piece = myDecorationSystem->CreateDecoration(myCoords, side.wallDirection, type)) {
         side.SetDecorationObject(*piece);
+        TilePiece::Mark(*piece, myCoords, DirectionVector(side.wallDirection));
+    }
 
     const bool hadOpening = before == DecorationType::Door || before == DecorationType::Window;
     if (type == DecorationType::Wall || (type == DecorationType::None && hadOpening))

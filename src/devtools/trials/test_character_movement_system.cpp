@@ -13,7 +13,7 @@ void TestCharacterMovementSystem::PointAtSlot() {
     const auto& face = LevelEditorComponent::CurrentFaceData;
     if (LevelEditorComponent::CurrentVoxelOperation != VoxelOperation::None || !face) return;
     direction = face->Direction();
-    clickedPoint = Grid3By3::GetSlotCoordinatesFromPosition(face->hitPoint.value() + 0.3f * face->hitNormal.value());
+    clickedPoint = Grid3By3::GetSlotCoordinatesFromPosition(face->PointOutside());
     debugCubeTransform->SetPosition(Grid3By3::GetPositionFromSlotCoordinates(clickedPoint));
     if (testCharacterNavigator) testCharacterNavigator->Destination = clickedPoint;
 }

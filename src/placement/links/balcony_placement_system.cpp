@@ -68,6 +68,12 @@ void BalconyPlacementSystem::Highlight(const FaceData& face) {
             highlighters.at(i)->Owner().SetActive(false);
     }
     highlightedFace = face.facingVoxelCoordinate;
+    highlightedSinceChosen = true;
+}
+
+void BalconyPlacementSystem::OnVoxelOperationChanged(VoxelOperation operation) {
+    SmallGridPlacementBase::OnVoxelOperationChanged(operation);
+    if (operation != VoxelOperation::Balcony) highlightedSinceChosen = false;
 }
 
 void BalconyPlacementSystem::UnHighlight() {
@@ -77,7 +83,7 @@ void BalconyPlacementSystem::UnHighlight() {
 
 void BalconyPlacementSystem::OnLeftMouseButton() {
     const auto face = FaceForPlacing();
-    if (!face || highlightedFace == NoCell) return;
+    if (!face || !highlightedSinceChosen) return;
     const auto slot = GetClickedSlot(*face);
     if (!slot || !CheckIfAllowed(*slot).allowed) return;
     CreateBalconyAt(*slot, face->Direction());

@@ -30,6 +30,7 @@ public:
     static void RemoveBalconyAt(Int3 slot, Int3 facingDirection);
 
     void UnHighlight() override;
+    void OnVoxelOperationChanged(VoxelOperation operation) override;
     void OnGrid3By3SlotDataChanged(Int3 slotCoords, SlotData oldData, SlotData newData) override;
     void TilePlacementSystem_OnTilePlaced(Int3 voxelCoords, TileType tileType) override;
     void UpdateGraphics(Int3 slotCoords) override;
@@ -46,6 +47,10 @@ private:
     static std::optional<Int3> GetClickedSlot(const FaceData& face);
     /// Has the slot and the eight round it redrawn.
     static void UpdateBalconyAt(Int3 balconyCoords);
+
+    /// Placing waits for the first highlight after the tool is chosen; a stroke that leaves the walls for a moment
+    /// paints on when it comes back, whenever the highlight next looks.
+    bool highlightedSinceChosen = false;
 };
 
 }  // namespace hamletry

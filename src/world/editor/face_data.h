@@ -16,6 +16,8 @@ struct FaceData {
     /// The unit step out of the face.
     Int3 Direction() const { return facingVoxelCoordinate - voxelCoordinate; }
     bool IsSide() const { return Direction().y == 0; }
+    /// A hair out of the face from the point that was hit: in the slot that the pointer is on.
+    Vec3 PointOutside() const { return hitPoint.value() + 0.3f * hitNormal.value(); }
 };
 
 }  // namespace hamletry

@@ -1,9 +1,12 @@
 #include "world/editor/level_editor_component.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/time/time.h"
 #include "world/editor/voxel_face_finder.h"
 #include "world/effects/removal_marker.h"
+#include "world/grids/grid_3by3.h"
 #include "world/input/device_manager.h"
 
 namespace hamletry {
@@ -87,7 +90,39 @@ std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& came
     return VoxelFaceFinder::GetFaceForClick(camera, screenPosition, voxelMesher);
 }
 
+std::vector<FaceData> LevelEditorComponent::GetFacesAlong(const Camera& camera, Vec2 from, Vec2 to) {
+    // Fine enough for a slot of a far town; a pointer that leapt over the whole screen is followed more coarsely.
+    constexpr float Step = 2;
+    constexpr int MostPoints = 1024;
+    const int steps = std::min(static_cast<int>(std::ceil(glm::distance(from, to) / Step)), MostPoints);
+    const auto slotOf = [](const FaceData& face) {
+        return Grid3By3::GetSlotCoordinatesFromPosition(face.PointOutside());
+    };
+    std::vector<FaceData> faces;
+    for (int step = 0; step <= steps; ++step) {
+        const auto face =
+            GetFaceForClick(camera, steps == 0 ? to : glm::mix(from, to, static_cast<float>(step) / steps));
+        if (!face) continue;
+        const FaceData* last = faces.empty() ? nullptr : &faces.back();
+        if (last && last->voxelCoordinate == face->voxelCoordinate &&
+            last->facingVoxelCoordinate == face->facingVoxelCoordinate && slotOf(*last) == slotOf(*face))
+            continue;
+        faces.push_back(*face);
+    }
+    return faces;
+}
+
+const std::vector<FaceData>& LevelEditorComponent::FacesPassed() {
+    const Vec2 pointer = Input::PointerPosition();
+    if (trail.frame == Time::Frame()) return trail.faces;
+    const Vec2 from = trail.frame && *trail.frame + 1 == Time::Frame() ? trail.end : pointer;
+    trail = {Time::Frame(), pointer,
+             pointerCamera ? GetFacesAlong(*pointerCamera, from, pointer) : std::vector<FaceData>{}};
+    return trail.faces;
+}
+
 void LevelEditorComponent::HighlightMousePosition(const Camera& camera, Vec2 screenPosition) {
+    pointerCamera = camera;
     const auto face = GetFaceForClick(camera, screenPosition);
     const FaceUse use = UseOfClickAt(face);
     mouseFaceHighlighter.HighlightFace(use == FaceUse::Nothing ? std::nullopt : face, use == FaceUse::Change);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "world/editor/mouse_face_highlighter.h"
@@ -88,6 +89,12 @@ public:
     void HighlightMousePosition(const Camera& camera, Vec2 screenPosition);
     void DisableHighlight() const { mouseFaceHighlighter.DisableHighlight(); }
     std::optional<FaceData> GetFaceForClick(const Camera& camera, Vec2 screenPosition);
+    /// The faces under a line across the screen, in order from one end to the other. A face that goes on under the
+    /// next point is listed again only if that point lies on another slot of it.
+    std::vector<FaceData> GetFacesAlong(const Camera& camera, Vec2 from, Vec2 to);
+    /// What a stroke paints in this frame: the faces that the pointer passed over since the frame before, ending with
+    /// the one under it now, as seen from the camera that highlights. Found on the first call in a frame.
+    const std::vector<FaceData>& FacesPassed();
     /// The open faces of the filled voxels, and the floor.
     MeshPtr PickingMesh();
     /// The editable area is the grid without its top layer.
@@ -104,7 +111,16 @@ private:
     void RefreshMesh();
     void Write(Int3 voxel, bool filled);
 
+    /// The pointer's way in the last frame that asked for it.
+    struct Trail {
+        std::optional<std::uint64_t> frame;
+        Vec2 end{0};
+        std::vector<FaceData> faces;
+    };
+
     VoxelMesher voxelMesher;
+    Ref<const Camera> pointerCamera;
+    Trail trail;
     bool meshIsStale = false;                         ///< The mesh is rebuilt when it is next looked at.
     std::unordered_set<Int3> filledVoxelsDictionary;  ///< The voxels that were requested through the cursor.
     Int3 editableAreaBias{0}, editableAreaSize{0};

@@ -14,8 +14,10 @@ void PlacementTool::Engage(Component& self, bool ticking) {
     auto& right = hold ? KestroneInputs::OnRightMouseButtonHoldEvent : KestroneInputs::OnRightMouseButtonClickedEvent;
     subscriptions.push_back(LevelEditorComponent::OnVoxelOperationChangedEvent.Subscribe(
         [this](VoxelOperation operation) { OnVoxelOperationChanged(operation); }));
-    subscriptions.push_back(left.Subscribe([this] { OnLeftMouseButton(); }));
-    subscriptions.push_back(right.Subscribe([this] { OnRightMouseButton(); }));
+    subscriptions.push_back(left.Subscribe(
+        [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnLeftMouseButton) : OnLeftMouseButton(); }));
+    subscriptions.push_back(right.Subscribe(
+        [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnRightMouseButton) : OnRightMouseButton(); }));
     subscriptions.push_back(
         RemovalMarker::OnRemovalPreviewEvent.Subscribe([this](std::vector<Bounds>& boxes) { AddRemovals(boxes); }));
     if (ticking) tick = self.InvokeRepeating(0.1f, 0.1f, [this] { Highlight_Tick(); });
@@ -55,8 +57,22 @@ bool PlacementTool::MayRemove() const {
 
 bool PlacementTool::RestsForCamera() const { return traits.trigger == Trigger::Hold && CameraFlags::IsBusy(); }
 
+void PlacementTool::ActOnFacesPassed(void (PlacementTool::*act)()) {
+    // A quick stroke passes over several slots in a frame, and each is painted as a slow stroke would paint it.
+    if (!LevelEditorComponent::Instance) return;
+    // Not even a failing step may leave the highlight on a face that the pointer has left.
+    const struct LetGo {
+        std::optional<FaceData>& face;
+        ~LetGo() { face.reset(); }
+    } letGo{faceInHand};
+    for (const FaceData& face : LevelEditorComponent::Instance->FacesPassed()) {
+        faceInHand = face;
+        (this->*act)();
+    }
+}
+
 std::optional<FaceData> PlacementTool::AcceptedFace() const {
-    const auto& face = LevelEditorComponent::CurrentFaceData;
+    const auto& face = faceInHand ? faceInHand : LevelEditorComponent::CurrentFaceData;
     if (!face || traits.faces == Faces::Any || face->IsSide() == (traits.faces == Faces::Sides)) return face;
     return std::nullopt;
 }
@@ -68,7 +84,7 @@ std::optional<FaceData> PlacementTool::FaceForPlacing() const {
 std::optional<FaceData> PlacementTool::FaceForRemoving() const { return MayRemove() ? AcceptedFace() : std::nullopt; }
 
 Int3 PlacementTool::SlotUnderCursor(const FaceData& face) {
-    return Grid3By3::GetSlotCoordinatesFromPosition(face.hitPoint.value() + 0.3f * face.hitNormal.value());
+    return Grid3By3::GetSlotCoordinatesFromPosition(face.PointOutside());
 }
 
 Color PlacementTool::ColorFor(Verdict verdict) const {

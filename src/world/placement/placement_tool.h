@@ -57,7 +57,8 @@ protected:
 
     bool IsSelected() const { return LevelEditorComponent::CurrentVoxelOperation == traits.operation; }
     bool MayRemove() const;
-    /// The face under the cursor if the tool accepts it, and for the last two, if the input is this tool's to act on.
+    /// The face under the cursor, or in a stroke the face being painted, if the tool accepts it; and for the last two,
+    /// if the input is this tool's to act on.
     std::optional<FaceData> AcceptedFace() const;
     std::optional<FaceData> FaceForPlacing() const;
     std::optional<FaceData> FaceForRemoving() const;
@@ -72,8 +73,11 @@ protected:
 
 private:
     bool RestsForCamera() const;
+    /// A hold tool acts on each face that the pointer passed over since the last frame, in the order passed.
+    void ActOnFacesPassed(void (PlacementTool::*act)());
 
     Traits traits;
+    std::optional<FaceData> faceInHand;
     std::vector<Subscription> subscriptions;
     Task tick;
 };
