@@ -27,7 +27,7 @@ void AddDamagedTownNotice(Object& display) {
     });
     canvas.SetActive(false);
     SaveLoadSystem::OnLoadRefused_Event.Connect(canvas, [&canvas, &words](const std::string& name) {
-        words.text = Tr("The file of “{}” is damaged. It has been left exactly as it was.", name);
+        words.text = Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
         canvas.SetActive(true);
     });
 }
