@@ -102,7 +102,8 @@ TEST_F(Tank, IsNeverShrunkInsideOut) {
 }
 
 TEST_F(Tank, KeepsTheOutlineOfATileToComeClearOfItsGlassAndFrame) {
-    Edit("tool stone\nfill 14 0 14 17 0 17\ntool large1");
+    Edit("tool stone\nfill 14 0 14 17 0 17\nfill 21 0 16 21 0 16\nhover 22 -1 16 up");
+    Edit("clear 21 0 16 21 0 16\ntool large1");
     // The glass begins where the water ends, give or take its edge's retraction.
     const Bounds tank = MeshBounds(container), inside = Bounds::Around(water.SurfaceCenter(), water.Dimensions + 0.05f);
     const auto overlap = [](const Bounds& a, const Bounds& b) {

@@ -86,6 +86,7 @@ private:
         }
         if (!cut) return std::nullopt;
         const auto [overlap, axis] = *cut;
+        if (overlap > outlined.Size()[axis] - tile[axis] / 2) return std::nullopt;
         if (center[axis] > middle[axis])
             outlined.min[axis] += overlap;
         else
@@ -100,6 +101,7 @@ private:
         if (std::exchange(footprintFor, measuredFor) == measuredFor) return footprint;
         footprint = Bounds::Around(water.SurfaceCenter(), Vec3(0));
         for (const MeshRenderer* piece : tank->Owner().GetAllInChildren<MeshRenderer>()) {
+            if (piece->Owner().IsDoomed()) continue;  // of the tank before it was rebuilt
             const Bounds bounds = piece->GetMesh()->CalculateBounds().Transformed(piece->Owner().LocalToWorld());
             footprint.Encapsulate(bounds.min);
             footprint.Encapsulate(bounds.max);
