@@ -9,6 +9,7 @@ void MeasureTools();
 void MeasureCity();
 void MeasureEdits();
 void MeasureSaving();
+void MeasureNames();
 void MeasureDrawing();
 void MeasureFullGrid();
 

@@ -1,5 +1,11 @@
+#include <fstream>
+
+#include "engine/files/files.h"
 #include "engine/platform/main_loop.h"
 #include "groups.h"
+#include "persistence/save_files.h"
+#include "persistence/save_format.h"
+#include "player/temporary_folder.h"
 #include "support/table.h"
 #include "support/towns.h"
 #include "world/tiles/tile_placement_system.h"
@@ -27,7 +33,33 @@ double TimeToLoad(Player& player, const std::function<void()>& load) {
     return ms / 1000;
 }
 
+/// In milliseconds, with the number of names found.
+double TimeToList(std::size_t expected) {
+    std::size_t listed = 0;
+    const double ms = WaitFor([&] { listed = SaveFiles::List().filesNamesList.size(); });
+    Require(listed == expected, "every town is listed");
+    return ms;
+}
+
 }  // namespace
+
+void MeasureNames() {
+    const TemporaryFolder folder;
+    Player player(folder.path);
+    player.OpenMainMenu();  // Once before, so that the row below holds only what the list costs.
+    constexpr int ListedNames = 200'000, TownsInFolder = 30'000;
+    SaveFilesData list;
+    for (int i = 0; i < ListedNames; ++i) list.filesNamesList.push_back(fmt::format("Town number {}", i));
+    const std::filesystem::path listFile = folder.path / fmt::format("{}.json", SaveFiles::SaveFilesRecordFileName);
+    Require(!Files::Write(listFile, SaveFormat::Write(list)), "the list is written");
+    Table::Row("reading a list of 200,000 names", TimeToList(ListedNames), "ms", 500);
+    Table::Row("the main menu with them", WaitFor([&] { player.OpenMainMenu(); }), "ms");
+
+    std::filesystem::remove(listFile);
+    for (int i = 0; i < TownsInFolder; ++i)
+        std::ofstream(folder.path / fmt::format("Town number {}.json", i)) << "{}\n";
+    Table::Row("reading a folder of 30,000 towns without a list", TimeToList(TownsInFolder), "ms", 250);
+}
 
 void MeasureSaving() {
     Player player;

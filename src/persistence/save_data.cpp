@@ -2,8 +2,10 @@
 
 namespace hamletry {
 
+// In floats, since a file may give any direction.
 Vec4 SaveData::PlaceOf(const WallData& wall) {
-    return {wall.coords, wall.facingDirection.x + 2 * wall.facingDirection.z};
+    const Vec3 side = wall.facingDirection;
+    return {wall.coords, side.x + 2 * side.z};
 }
 
 // Rounded, so that a position still matches after the last bit of a float has changed.

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <set>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/files/files.h"
@@ -42,11 +43,20 @@ void WriteList(const SaveFilesData& list) { WriteFile(SaveFilesRecordFileName, S
 
 std::set<std::string> TownsInFolder() {
     std::set<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().extension() == Extension) names.insert(entry->path().stem());
-    std::erase_if(names, [](const std::string& name) { return !Exists(name); });
+    std::error_code error, unreadable;
+    for (fs::directory_iterator entry(Files::DataFolder(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string name = entry->path().stem();
+        if (entry->path().extension() == Extension && !CheckName(name) && entry->is_regular_file(unreadable))
+            names.insert(std::move(name));
+    }
     return names;
+}
+
+// Blanks at an end would not show in the list, and a name of nothing else would be an empty row.
+std::error_code CheckNewName(const std::string& name) {
+    if (const std::error_code refusal = CheckName(name)) return refusal;
+    return name == Utf8::Trimmed(name) ? std::error_code() : make_error_code(std::errc::invalid_argument);
 }
 
 }  // namespace
@@ -64,14 +74,15 @@ bool Exists(const std::string& name) {
 }
 
 std::error_code Save(const std::string& name, const SaveDataSerializable& town) {
-    if (const std::error_code refusal = CheckName(name)) return refusal;
+    if (const std::error_code refusal = CheckNewName(name)) return refusal;
+    Files::RemoveDrafts(Files::DataFolder());
     if (const std::error_code error = WriteFile(name, SaveFormat::Write(town))) return error;
     WriteList(List());
     return {};
 }
 
-std::optional<SaveDataSerializable> Load(const std::string& name) {
-    if (!Exists(name)) return SaveDataSerializable();
+std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name) {
+    if (!Exists(name)) return SaveFormat::Readable<SaveDataSerializable>();
     const auto text = Files::Read(FileOf(name));
     return text ? SaveFormat::ReadTown(*text) : std::nullopt;
 }
@@ -89,11 +100,17 @@ std::error_code Delete(const std::string& name) {
 
 SaveFilesData List() {
     const std::string text = Files::Read(FileOf(SaveFilesRecordFileName)).value_or("");
-    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFilesData());
+    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFormat::Readable<SaveFilesData>()).file;
+    const std::set<std::string> inFolder = TownsInFolder();
+    // `SaveFilesData::AddFileData` would search the list for each name.
     SaveFilesData list;
+    std::unordered_set<std::string_view> names;
+    const auto add = [&](const std::string& name) {
+        if (names.insert(name).second) list.filesNamesList.push_back(name);
+    };
     for (const std::string& name : listed.filesNamesList)
-        if (!CheckName(name)) list.AddFileData(name);
-    for (const std::string& name : TownsInFolder()) list.AddFileData(name);
+        if (!CheckName(name)) add(name);
+    std::ranges::for_each(inFolder, add);
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "persistence/records.h"
+#include "persistence/save_format.h"
 
 /// The towns in the data folder, and the list of their names. A result that tests true is the reason of a failure.
 namespace hamletry::SaveFiles {
@@ -16,10 +17,11 @@ constexpr std::string_view SaveFilesRecordFileName = "hamletry_save_files_record
 std::error_code CheckName(const std::string& name);
 bool Exists(const std::string& name);
 
-/// Writes the town whole or not at all, and then the list.
+/// Writes the town whole or not at all, and then the list. Refuses a name that begins or ends with a blank character
+/// (`Utf8::IsBlank`), as one made of nothing else does; older towns of such names may still be read and deleted.
 [[nodiscard]] std::error_code Save(const std::string& name, const SaveDataSerializable& town);
 /// An empty town when there is no such file; none when the file is damaged or cannot be read.
-std::optional<SaveDataSerializable> Load(const std::string& name);
+std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name);
 std::error_code Delete(const std::string& name);
 
 /// The listed names, followed by the towns of the folder that a damaged, missing or outdated list would hide.

@@ -76,53 +76,46 @@ private:
     std::size_t depth = 0;
 };
 
-struct WrongType {};
-
-void Expect(bool rightType) {
-    if (!rightType) throw WrongType();
-}
-
 /// A number too large for its field stays absurd, so that its record is skipped later.
 template <class Number>
-Number ReadNumber(const Json& json) {
-    Expect(json.is_number());
+bool ReadNumber(const Json& json, Number& number) {
+    if (!json.is_number()) return false;
     const double value = json.get<double>();
-    Expect(std::is_floating_point_v<Number> || value == std::floor(value));
+    if (!std::is_floating_point_v<Number> && value != std::floor(value)) return false;
     using Limits = std::numeric_limits<Number>;
-    return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+    number = static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+    return true;
 }
 
-/// Each `Get` is false when a field is missing somewhere below.
+/// Each `Get` is false when a field is missing or of another type somewhere below.
 struct Reader {
     template <class T>
     static bool Get(const Json& json, T& value) {
-        bool whole = true;
         if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(ReadNumber<int>(json));
+            int number = 0;
+            const bool read = ReadNumber(json, number);
+            value = static_cast<T>(number);
+            return read;
         } else if constexpr (std::is_arithmetic_v<T>) {
-            value = ReadNumber<T>(json);
+            return ReadNumber(json, value);
         } else {
-            Expect(json.is_object());
+            bool whole = json.is_object();
             ForEachField(value, [&](const char* key, auto& field) {
                 const auto found = json.find(key);
-                whole &= found != json.end() && Get(*found, field);
+                whole = whole && found != json.end() && Get(*found, field);
             });
+            return whole;
         }
-        return whole;
     }
     static bool Get(const Json& json, std::string& value) {
-        Expect(json.is_string());
-        value = json.get<std::string>();
-        return true;
+        if (json.is_string()) value = json.get<std::string>();
+        return json.is_string();
     }
     template <class T>
     static bool Get(const Json& json, std::vector<T>& list) {
-        Expect(json.is_array());
-        for (const Json& element : json) {
-            if (Get(element, list.emplace_back())) continue;
-            Log::Warning("A saved record lacks a field, and is skipped.");
-            list.pop_back();
-        }
+        if (!json.is_array()) return false;
+        for (const Json& element : json)
+            if (!Get(element, list.emplace_back())) return false;
         return true;
     }
 };
@@ -140,16 +133,30 @@ bool IsShallow(std::string_view text) {
     return depth <= DeepestAllowed;
 }
 
+/// A file is an object of lists. A list that is something else damages the whole file, while an entry of a list that
+/// cannot be read whole is left out on its own.
 template <class File>
-std::optional<File> Read(std::string_view text) {
+std::optional<SaveFormat::Readable<File>> Read(std::string_view text) {
     if (!IsShallow(text)) return std::nullopt;
-    try {
-        File file;
-        Reader::Get(Json::parse(text, nullptr, false), file);
-        return file;
-    } catch (const WrongType&) {
-        return std::nullopt;
-    }
+    const Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    SaveFormat::Readable<File> read;
+    bool sound = true;
+    File::Fields(read.file, [&](const char* key, auto& list) {
+        const auto found = json.find(key);
+        if (found == json.end()) return;
+        sound &= found->is_array();
+        if (!found->is_array()) return;
+        list.reserve(found->size());
+        for (const Json& element : *found) {
+            if (Reader::Get(element, list.emplace_back())) continue;
+            list.pop_back();
+            ++read.leftOut;
+        }
+    });
+    if (!sound) return std::nullopt;
+    if (read.leftOut > 0) Log::Warning("{} saved records cannot be read, and are skipped.", read.leftOut);
+    return read;
 }
 
 template <class File>
@@ -172,10 +179,12 @@ std::string SaveFormat::Write(const SaveDataSerializable& town) {
 
 std::string SaveFormat::Write(const SaveFilesData& list) { return Written(list); }
 
-std::optional<SaveDataSerializable> SaveFormat::ReadTown(std::string_view text) {
+std::optional<SaveFormat::Readable<SaveDataSerializable>> SaveFormat::ReadTown(std::string_view text) {
     return Read<SaveDataSerializable>(text);
 }
 
-std::optional<SaveFilesData> SaveFormat::ReadList(std::string_view text) { return Read<SaveFilesData>(text); }
+std::optional<SaveFormat::Readable<SaveFilesData>> SaveFormat::ReadList(std::string_view text) {
+    return Read<SaveFilesData>(text);
+}
 
 }  // namespace hamletry

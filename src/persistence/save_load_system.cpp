@@ -111,8 +111,8 @@ std::error_code SaveLoadSystem::Save(const std::string& fileName) {
 }
 
 void SaveLoadSystem::Load() {
-    if (auto file = SaveFiles::Load(saveFileName)) {
-        StartRoutine(LoadData(std::move(*file)));
+    if (auto read = SaveFiles::Load(saveFileName)) {
+        StartRoutine(LoadData(std::move(read->file), read->leftOut));
         return;
     }
     const std::string damaged = std::exchange(saveFileName, "");
@@ -120,12 +120,13 @@ void SaveLoadSystem::Load() {
     OnLoadRefused_Event.Raise(damaged);
 }
 
-Routine SaveLoadSystem::LoadData(SaveDataSerializable file) {
+Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadable) {
     SetLoading(true);
     TownReplay replay(*this, saveData, std::move(file));
     co_await replay.Run();
     SetLoading(false);
     OnDataLoaded_Event.Raise();
+    if (const std::size_t leftOut = unreadable + replay.LeftOut()) OnLoadedInPart_Event.Raise(saveFileName, leftOut);
 }
 
 void SaveLoadSystem::SetLoading(bool loading) {

@@ -47,6 +47,9 @@ public:
     static inline Event<> OnDataLoaded_Event;
     /// The named town is damaged. Its file is left as it is, and the scene holds a new town without a name.
     static inline Event<const std::string&> OnLoadRefused_Event;
+    /// The named town has been opened without the number of records of its file that could not be read or used. The
+    /// file is left as it is until the town is saved.
+    static inline Event<const std::string&, std::size_t> OnLoadedInPart_Event;
 
     /// Of the town that was loaded or last saved.
     std::string saveFileName;
@@ -77,7 +80,7 @@ private:
     void RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed);
     void Grid3By3Small_OnSlotDataChanged(Int3 slot, SlotData oldData, SlotData newData);
     void Load();
-    Routine LoadData(SaveDataSerializable file);
+    Routine LoadData(SaveDataSerializable file, std::size_t unreadable);
     void SetLoading(bool loading);
 
     SaveData saveData;

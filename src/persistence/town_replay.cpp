@@ -19,13 +19,6 @@ constexpr Seconds BetweenStages{0.1f};
 /// Until the navigation blocks of the last pieces have registered.
 constexpr Seconds BeforeCharacters{3};
 
-template <class Record>
-bool Check(const Record& record, const char* what) {
-    const bool usable = IsUsable(record);
-    if (!usable) Log::Warning("A saved {} cannot be used, and is skipped.", what);
-    return usable;
-}
-
 BlockType TypeOf(const LargeGridData& block) {
     return VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex);
 }
@@ -164,6 +157,14 @@ Routine TownReplay::LoadCharacters() {
         co_await NextFrame{};
     }
     UpdateLoadedDataCount();
+}
+
+template <class Record>
+bool TownReplay::Check(const Record& saved, const char* what) {
+    const bool usable = IsUsable(saved);
+    if (!usable) Log::Warning("A saved {} cannot be used, and is skipped.", what);
+    leftOut += !usable;
+    return usable;
 }
 
 void TownReplay::UpdateLoadedDataCount(std::size_t steps) {

@@ -17,6 +17,8 @@ public:
 
     /// The replay outlives the routine.
     Routine Run();
+    /// The records that were skipped so far.
+    std::size_t LeftOut() const { return leftOut; }
 
 private:
     Routine LoadLargeGrid();
@@ -29,12 +31,16 @@ private:
     void RestoreSlots(const GraphicsUpdates& saved) const;
     void PlaceProp(const PlaceablePropData& prop);
     void UpdateLoadedDataCount(std::size_t steps = 1);
+    /// Whether the record can be used now; if not, it is counted and logged.
+    template <class Record>
+    bool Check(const Record& saved, const char* what);
 
     SaveLoadSystem& system;
     SaveData& record;
     const SaveDataSerializable file;
     const std::size_t totalDataLoadCount;
     std::size_t currentLoadedData = 0;
+    std::size_t leftOut = 0;
 };
 
 }  // namespace hamletry

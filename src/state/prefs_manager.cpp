@@ -4,7 +4,9 @@
 
 namespace hamletry {
 
-float PrefsManager::GetFloat(const std::string& prefName) { return Preferences::GetFloat(prefName); }
+float PrefsManager::GetFloat(const std::string& prefName, float fallback) {
+    return Preferences::GetFloat(prefName, fallback);
+}
 void PrefsManager::SetFloat(const std::string& prefName, float value) { Preferences::SetFloat(prefName, value); }
 
 int PrefsManager::GetInt(const std::string& prefName, int defaultValue) {

@@ -26,11 +26,11 @@ public:
     static constexpr const char* MouseRotateSensitivity_PrefName = "RightJoystickSensitivity";
     static constexpr const char* SelectedLanguageIndex_PrefName = "SelectedLangauge";
 
-    /// An absent switch reads as on.
-    static bool GetBool(const std::string& prefName) { return GetInt(prefName, 1) > 0; }
+    /// A switch that is absent or is no whole number reads as `fallback`.
+    static bool GetBool(const std::string& prefName, bool fallback = true) { return GetInt(prefName, fallback) > 0; }
     static void SetBool(const std::string& prefName, bool value) { SetInt(prefName, value ? 1 : 0); }
-    /// 0 when absent.
-    static float GetFloat(const std::string& prefName);
+    /// `fallback` when absent or no number.
+    static float GetFloat(const std::string& prefName, float fallback = 0);
     static void SetFloat(const std::string& prefName, float value);
     static int GetInt(const std::string& prefName, int defaultValue);
     static void SetInt(const std::string& prefName, int value);

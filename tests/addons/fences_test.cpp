@@ -81,6 +81,14 @@ TEST_F(Fences, OpenTowardsALedgeButNotTowardsTheWallBesideIt) {
     EXPECT_EQ(Railings({1, 1}), (Plan{"G##", "#.#", "###"}));
 }
 
+TEST_F(Fences, OpenOnlyToABalconyThatTouchesTheTop) {
+    Play("tool large2\nfill 6 1 6 6 2 6\ntool balcony\nclick 6 2 6 back 0 -1\ntool large1");
+    Build({"#"});
+    EXPECT_EQ(Railings({1, 1}), (Plan{"...", "...", "..."})) << "nobody can step across the gap";
+    Play("tool balcony\nclick 6 2 6 back -1 -1\nwait 1");
+    EXPECT_EQ(Railings({1, 1}), (Plan{"###", "#.#", "##G"}));
+}
+
 TEST_F(Fences, GoRoundEachRandomBuildingByItself) {
     Play("tool random1");
     Build({"##"});

@@ -220,15 +220,23 @@ TEST_F(Roofs, SpringUpOnlyWhereNoneStood) {
     EXPECT_EQ(heightOver({6, 2, 5}), 1);
 }
 
-TEST_F(Roofs, OfRandomBuildingsStandAlone) {
+TEST_F(Roofs, OfRandomBuildingsGiveWayAlsoToWhatStandsOnTheEdgeNextDoor) {
     Play("tool random1");
-    const Plan plan{"##2", "## "};
-    Build(plan);
-    EXPECT_EQ(RoofsOver(plan), (Plan{"ss2", "ss "}));
+    Build({"##2", "## "});
+    EXPECT_EQ(RoofsOver({"##2", "## "}), (Plan{"ss2", "ss "}));
     Write(LadderBehind(Origin), Ladder_Back);
-    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "ss "}));
+    EXPECT_EQ(RoofsOver({"##2", "## "}), (Plan{".s2", "ss "})) << "a ladder's own house only";
+    const Plan plan{"##2", "###"};
     Play("tool prop barrel\nclick 6 1 6 up 1 0\ntool random1\nfill 7 1 6 7 1 6");
-    EXPECT_EQ(RoofsOver({"##2", "###"}), (Plan{".s2", "s.s"}));
+    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "s.."})) << "a house built beside the barrel";
+    Play("tool prop barrel\nrightclick 6 1 6 up 1 0");
+    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "sss"}));
+    Play("click 6 1 6 up 1 0");
+    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "s.."})) << "a barrel put beside a house";
+    Play("rightclick 6 1 6 up 1 0\ntool stone\nfill 7 3 6 7 3 6");
+    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "s.."})) << "columns under a raised neighbour";
+    Play("clear 7 3 6 7 3 6");
+    EXPECT_EQ(RoofsOver(plan), (Plan{".s2", "sss"}));
 }
 
 TEST_F(Roofs, CloseTheTopToPeople) {

@@ -103,6 +103,16 @@ TEST_F(RealProgram, WithoutADisplayItSaysSoInOneLine) {
     EXPECT_THAT(Read("errors"), testing::MatchesRegex("[^\n]*no display[^\n]*\n"));
 }
 
+TEST_F(RealProgram, RemovesTheDraftOfASaveThatWasKilledAsItStarts) {
+    const std::filesystem::path data = folder.path / "hamletry";
+    std::filesystem::create_directory(data);
+    const std::string killed = ".draft-2147483646", running = fmt::format(".draft-{}", getpid());
+    for (const std::string& draft : {killed, running}) ASSERT_FALSE(Files::Write(data / draft, "half a town"));
+    EXPECT_EQ(StartGame().Wait(), 1) << "even without a display";
+    EXPECT_FALSE(std::filesystem::exists(data / killed));
+    EXPECT_TRUE(std::filesystem::exists(data / running));
+}
+
 TEST_F(RealProgram, WithoutOpenGLItSaysSoInOneLine) {
     ASSERT_NO_FATAL_FAILURE(StartDisplay());
     for (const char* lack : {"__EGL_VENDOR_LIBRARY_FILENAMES=none", "LIBGL_DRIVERS_PATH=none"}) {

@@ -144,7 +144,7 @@ TEST_F(PropUse, ASpotThatCannotBeReachedGivesWayToAnother) {
     EXPECT_TRUE(SitsDown());
 }
 
-TEST_F(PropUse, APersonWhoFindsNoUsablePropThinksOfSomethingElse) {
+TEST_F(PropUse, APersonWaitsForABusyPropButThinksOfSomethingElseWhenNoneCanBeUsed) {
     Steer();
     PropComponent& seat = PlaceSeat();
     Person().statePatternsList = {State::Idle};
@@ -153,10 +153,6 @@ TEST_F(PropUse, APersonWhoFindsNoUsablePropThinksOfSomethingElse) {
         Person().TryInteractingWithNearbyInterestPoint();
         return Person().CurrentState() == State::Idle;
     };
-    seat.SetOccupied(true);
-    EXPECT_TRUE(thinksAgain()) << "occupied";
-    seat.SetOccupied(false);
-
     for (const auto& [slot, why] :
          {std::pair{Int3(37, 5, 37), "roofed over"}, {Int3(34, 4, 37), "no headroom on the way"}}) {
         Object& beam = Object::Create("Beam");
@@ -166,7 +162,11 @@ TEST_F(PropUse, APersonWhoFindsNoUsablePropThinksOfSomethingElse) {
         beam.Destroy();
         player.Step();
     }
-    EXPECT_FALSE(thinksAgain());
+    seat.SetOccupied(true);
+    EXPECT_FALSE(thinksAgain()) << "somebody sits there";
+    EXPECT_FALSE(Person().Owner().Get<CharacterMovement>()->IsMoving());
+    seat.SetOccupied(false);
+    Person().TryInteractingWithNearbyInterestPoint();
     EXPECT_TRUE(SitsDown());
 }
 

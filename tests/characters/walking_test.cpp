@@ -1,4 +1,4 @@
-#include <unordered_set>
+#include <set>
 
 #include "characters/hamlet_test.h"
 #include "characters/people/character_movement.h"
@@ -117,24 +117,44 @@ TEST_F(Walking, StrollsThatEndAtOnceDoNotChainForEver) {
     EXPECT_EQ(Person().GetMyCoords(), DoorSlot);
 }
 
-TEST_F(Walking, APersonStrollsEvenOnASingleTile) {
+TEST_F(Walking, APersonWhoseStrollFindsNoEndWithinItsBudgetStandsAWhile) {
+    using enum CharacterNavigator::State;
     Play("clear 12 0 10 14 0 14\nclear 10 0 10 11 0 11\nclear 10 0 13 11 0 14\ntool stone");
-    std::unordered_set<Int3> visited;
-    Until([&] { return visited.insert(Person().GetMyCoords()), false; }, 90);
-    EXPECT_GE(visited.size(), 7u);
-    EXPECT_LE(visited.size(), 9u);
+    CharacterNavigator& person = Person();
+    const Vec3 doorstep = person.Owner().Position();
+    person.moveDestinationMinDistance = 7;
+    person.moveDestinationMaxDistance = 9;
+    std::set<int> budgets;
+    for (int stroll = 0; stroll < 20; ++stroll) {
+        person.SetState(Walking);
+        person.TryMovingTowardsRandomPoint();
+        // From the doorstep, the one tile left has nine slots: the start, seven to flood and one to end on.
+        const bool fits = person.moveDestinationDistance == 7;
+        EXPECT_EQ(person.CurrentState(), fits ? Walking : Idle);
+        EXPECT_EQ(Movement().IsMoving(), fits);
+        Until([] { return !Movement().IsMoving(); });
+        Movement().PlaceAt(doorstep);
+        budgets.insert(person.moveDestinationDistance);
+    }
+    EXPECT_THAT(budgets, ElementsAre(7, 8));
 }
 
 class Steering : public Walking {
 protected:
-    /// For each person: "steered", "steerable", or nothing when no marker shows.
+    /// For each person: "steered", "steerable", or nothing when no marker shows. The two differ in shape and colour.
     static std::vector<std::string> Markers() {
         std::vector<std::string> markers;
         for (const CharacterNavigator* person : CharactersByKey()) {
             const auto& manual = *person->Owner().Get<CharacterManualNavigator>();
-            const HighlightObject& marker = *manual.characterHighlightObj;
-            const bool steered = marker.meshes[0]->GetMaterial().baseColor == manual.selectedColor;
-            markers.push_back(!marker.Owner().IsActive() ? "" : steered ? "steered" : "steerable");
+            const auto shows = [](const HighlightObject& marker, Color color) {
+                return marker.Owner().IsActive() && marker.meshes[0]->GetMaterial().baseColor == color;
+            };
+            const bool steered = shows(*manual.selectedHighlightObj, manual.selectedColor);
+            const bool steerable = shows(*manual.characterHighlightObj, manual.highlightedColor);
+            EXPECT_NE(manual.selectedHighlightObj->meshes[0]->GetMesh(),
+                      manual.characterHighlightObj->meshes[0]->GetMesh());
+            EXPECT_FALSE(steered && steerable);
+            markers.push_back(steered ? "steered" : steerable ? "steerable" : "");
         }
         return markers;
     }
@@ -173,6 +193,9 @@ TEST_F(Steering, APersonCanBePickedAgainAfterSomebodyHasLeftTown) {
     CharactersByKey().at(1)->Owner().Destroy();
     player.Step();
     EXPECT_EQ(CharacterManualControllingSystem::SelectedCharacter(), nullptr);
+    // Nobody steers the one picked before, and it is marked as anybody else.
+    EXPECT_THAT(Markers(), ElementsAre("steerable"));
+    EXPECT_FALSE(Person().handleManually);
     Play("pick 0\nclick 12 0 12 up");
     EXPECT_TRUE(Reaches({37, 3, 37}));
 }

@@ -140,6 +140,26 @@ TEST_F(PauseMenu, SaysWhyASaveFailed) {
     }
 }
 
+TEST_F(PauseMenu, TrimsTheNameAndRefusesOneWithNothingVisible) {
+    Press({"Menu", NameField});
+    for (int letter = 0; letter < 4; ++letter) hands->Tap(Key::Backspace);
+    InputFeed::Type("\u00A0 Harbour \u2028");
+    player.Step(2);
+    Press({"Save"});
+    EXPECT_TRUE(Shows("Your town is saved"));
+    EXPECT_EQ(GameplayMenu::Instance->saveFileName_InputField->Value(), "Harbour");
+    EXPECT_TRUE(FileOf("Harbour"));
+    for (const char* blank : {"   ", "\u00A0", "\u200B", "\uFEFF", "\u2028", "\u3000\u180E\u2060"}) {
+        SaveAs(blank);
+        EXPECT_TRUE(Shows("Not saved: a town cannot have this name.")) << blank;
+        EXPECT_FALSE(Shows("Your town is saved")) << blank;
+    }
+    EXPECT_THAT(SaveLoadSystem::LoadFilesData().filesNamesList, testing::ElementsAre("Town", "Harbour"));
+    const auto towns = std::ranges::count_if(std::filesystem::directory_iterator(Files::DataFolder()),
+                                             [](const auto& entry) { return entry.path().extension() == ".json"; });
+    EXPECT_EQ(towns, 3) << "two and the list";
+}
+
 TEST_F(PauseMenu, ATownThatCannotBeDeletedStaysListedAndSaysSo) {
     namespace fs = std::filesystem;
     Play("menu");
@@ -187,6 +207,26 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     EXPECT_FALSE(Shows("is damaged")) << "it would lie over the menu";
     Press({"Keep building", "Start a new town", "Menu"});
     EXPECT_FALSE(Shows("Town"));
+}
+
+TEST_F(PauseMenu, SaysHowManyPiecesOfATownWereLeftOut) {
+    const std::string file = FileOf("Town").value();
+    const std::string spoiled = R"({"coords": {"x": "16", "y": 0, "z": 16}, "blockDataIndex": 0}, )"
+                                R"({"coords": {"x": 99, "y": 0, "z": 16}, "blockDataIndex": 0}, )";
+    std::string patchy = file;
+    patchy.insert(patchy.find('{', patchy.find("largeGridDataList")), spoiled);
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", patchy));
+    Play("load Town\nwait 0.5");
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 1);
+    EXPECT_TRUE(Shows("Some pieces of \"Town\" could not be read or placed"));
+    EXPECT_TRUE(Shows("Its file stays as it was until you save the town."));
+    EXPECT_TRUE(Shows("Pieces left out: 2"));
+    Press({"Keep building"});
+    EXPECT_FALSE(Shows("left out"));
+    EXPECT_EQ(FileOf("Town"), patchy);
+    SaveAs("Town");
+    Press({"Replace"});
+    EXPECT_EQ(FileOf("Town"), file);
 }
 
 class TownList : public MenuTest {

@@ -1,3 +1,4 @@
+#include "engine/files/files.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/localization.h"
@@ -36,11 +37,21 @@ const Visit EveryScreen[] = {
     {"new", {"Menu", "Manual"}},
     {"new\nsave Harbour", {"Menu", "Save"}},
     {"new\nsave Harbour", {"Menu", "Save", "Replace"}},
+    {"load Wreck", {}},
+    {"load Patchy", {}},
 };
 
 class Screens : public MenuTest {
 protected:
-    Screens() { Play("new\nsave Harbour"); }
+    Screens() {
+        Play("new\nfill 16 0 16 16 0 16\nsave Harbour");
+        const std::filesystem::path folder = Files::DataFolder();
+        std::string town = Files::Read(folder / "Harbour.json").value();
+        const std::string_view number = R"("x": 16)";
+        town.replace(town.find(number), number.size(), R"("x": "16")");
+        EXPECT_FALSE(Files::Write(folder / "Patchy.json", town));
+        EXPECT_FALSE(Files::Write(folder / "Wreck.json", "[{"));
+    }
 
     std::string Open(const Visit& visit) {
         Play(visit.scene);
@@ -105,6 +116,9 @@ TEST(Texts, PutANameBetweenMarksThatMatchInEveryLanguage) {
         Tr("\"{}\" could not be deleted. Its folder may be write-protected.", name),
         Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name),
         Tr("A town called \"{}\" is saved already. This one will take its place.", name),
+        Tr("Some pieces of \"{}\" could not be read or placed, and the town has opened without them. Its file stays as "
+           "it was until you save the town.",
+           name),
     };
     const std::string quoted[] = {'"' + name + '"', "„" + name + "“", "«" + name + "»"};
     for (int language = 0; language < std::ssize(Localization::Languages()); ++language) {

@@ -1,5 +1,8 @@
+#include "engine/files/files.h"
+#include "engine/files/preferences.h"
 #include "engine/render/quality_settings.h"
 #include "engine/scene/scene.h"
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "interface/settings/game_manager.h"
 #include "interface/settings/settings_menu.h"
@@ -78,12 +81,36 @@ TEST_F(SettingsPanel, MakesSenseOfOddPreferences) {
     Play("menu");
     EXPECT_EQ(Settings::SoundVolume, 0.8f) << "anything but 1 is a first run";
     EXPECT_TRUE(Shows("New town"));
+}
 
-    PrefsManager::SetFloat(PrefsManager::RenderScale_PrefName, 900);
-    PrefsManager::SetFloat(PrefsManager::CursorSensitivity_PrefName, -3);
-    Restart();
-    EXPECT_EQ(QualitySettings::renderScale, 1.5f);
-    EXPECT_EQ(Settings::CursorSensitivity, 0.5f);
+TEST_F(SettingsPanel, APreferenceThatIsMissingOddOrOutOfRangeTakesItsFirstRunValue) {
+    // What each setting reads after a start with this file, and what it is on a first run.
+    const std::tuple<const char*, const char*, float, std::function<float()>> settings[] = {
+        {"Shadow", "0", 0, [] { return Settings::Shadows; }},
+        {"Reflection", R"("yes")", 1, [] { return Settings::Refection; }},
+        {"DepthTexture", "null", 1, [] { return Settings::DepthTexture; }},
+        {"PostProcess", "0.5", 1, [] { return Settings::PostProcessing; }},
+        {"RenderScale", "900", 1, [] { return Settings::RenderScale; }},
+        {"LodDistance", "true", 1, [] { return Settings::LodDistance; }},
+        {"SoundVolume", "0.25", 0.25f, [] { return Settings::SoundVolume; }},
+        {"MusicVolume", nullptr, 0.5f, [] { return Settings::MusicVolume; }},
+        {"CameraInvertX", nullptr, 0, [] { return Settings::CameraInvertX; }},
+        {"CameraInvertY", "[1]", 0, [] { return Settings::CameraInvertY; }},
+        {"ShowSpeedPaintBar", "2", 1, [] { return Settings::ShowSpeedPaintBar; }},
+        {"CursorSensitivity", "-3", 1, [] { return Settings::CursorSensitivity; }},
+        {"LeftJoystickSensitivity", "2.5", 2.5f, [] { return Settings::CameraMoveSensitivity; }},
+        {"RightJoystickSensitivity", "1e300", 1, [] { return Settings::CameraRotateSensitivity; }},
+    };
+    std::string file = R"({"FirstRun": 1)";
+    for (const auto& [key, stored, expected, read] : settings)
+        if (stored) file += fmt::format(R"(, "{}": {})", key, stored);
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "preferences", file + "}"));
+    Preferences::Reload();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        for (const auto& [key, stored, expected, read] : settings) EXPECT_EQ(read(), expected) << key << " " << start;
+    }
+    EXPECT_EQ(PrefsManager::GetFloat("MusicVolume"), 0.5f) << "the mended value is kept";
 }
 
 TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {
@@ -93,6 +120,74 @@ TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {
     Restart();
     EXPECT_TRUE(Shows("Nuevo pueblo"));
     EXPECT_EQ(Scene::Root().Find("Languages")->Children().front()->GetInChildren<Label>()->text.Resolve(), "Español");
+}
+
+/// Starts the program on desktops of other languages, and leaves the desktop as it found it.
+class DesktopLanguage : public SettingsPanel {
+protected:
+    using Desktop = std::map<std::string, std::string>;
+    static constexpr const char* Variables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+
+    DesktopLanguage() {
+        for (const char* variable : Variables)
+            if (const char* value = std::getenv(variable)) found[variable] = value;
+    }
+    ~DesktopLanguage() override {
+        Set(found);
+        Localization::Select(0);
+    }
+
+    /// As if the program had been closed and started again on a desktop with these settings.
+    void StartOn(const Desktop& desktop) {
+        Close();
+        Set(desktop);
+        Localization::ForgetSelection();
+        Play("menu");
+    }
+    void Choose(std::string_view language) {
+        for (Object* entry : Scene::Root().Find("Languages")->Children())
+            if (entry->GetInChildren<Label>()->text.Resolve() == language) entry->name = "Chosen";
+        Press({"Chosen"});
+    }
+    static std::string FirstListed() {
+        return Scene::Root().Find("Languages")->Children().front()->GetInChildren<Label>()->text.Resolve();
+    }
+    static int Stored() { return PrefsManager::GetInt(PrefsManager::SelectedLanguageIndex_PrefName, -1); }
+
+private:
+    static void Set(const Desktop& desktop) {
+        for (const char* variable : Variables)
+            desktop.contains(variable) ? setenv(variable, desktop.at(variable).c_str(), 1) : unsetenv(variable);
+    }
+
+    Desktop found;
+};
+
+TEST_F(DesktopLanguage, SpeaksFirstUntilThePlayerChooses) {
+    const std::pair<Desktop, const char*> starts[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "Neue Stadt"},
+        {{{"LC_ALL", "ru_RU.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "Новый город"},
+        {{{"LC_MESSAGES", "es_ES"}, {"LANG", "de_DE.UTF-8"}}, "Nuevo pueblo"},
+        // A language that the game lacks is not passed over for the next one that the desktop would like.
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "fr:de"}}, "New town"},
+        {{{"LANG", "C.UTF-8"}}, "New town"},
+        // Without those three, the system's own list decides, which here is that of LANGUAGE.
+        {{{"LANGUAGE", "fr:es"}}, "Nuevo pueblo"},
+        {{}, "New town"},
+    };
+    for (const auto& [desktop, newTown] : starts) {
+        StartOn(desktop);
+        EXPECT_TRUE(Shows(newTown)) << newTown;
+        EXPECT_EQ(Stored(), -1) << "nothing is kept before the player chooses";
+    }
+
+    StartOn({{"LANG", "de_DE.UTF-8"}});
+    Press({"Settings"});
+    EXPECT_EQ(FirstListed(), "Deutsch");
+    Choose("Español");
+    EXPECT_EQ(Stored(), 3);
+    StartOn({{"LANG", "de_DE.UTF-8"}});
+    EXPECT_TRUE(Shows("Nuevo pueblo"));
 }
 
 using Music = SceneTest;

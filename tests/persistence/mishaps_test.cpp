@@ -1,7 +1,11 @@
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "characters/people/ai_manager.h"
 #include "engine/core/log.h"
@@ -54,6 +58,21 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 
+    /// The records of the town now, after loading a file that held `sound` among others.
+    static void ExpectTheTownOf(const SaveDataSerializable& sound) {
+        SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
+        // People walk off as soon as they stand.
+        ASSERT_EQ(loaded.characterDataList.size(), sound.characterDataList.size());
+        for (std::size_t i = 0; i < loaded.characterDataList.size(); ++i) {
+            loaded.characterDataList[i].position = sound.characterDataList[i].position;
+            loaded.characterDataList[i].rotation = sound.characterDataList[i].rotation;
+        }
+        std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
+            return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
+        });
+        EXPECT_EQ(SaveFormat::Write(loaded), SaveFormat::Write(sound));
+    }
+
     int savedLines = 0, warnings = 0;
     const Subscription logged = Log::OnLineEvent.Subscribe([this](Log::Level level, const std::string& line) {
         savedLines += line.starts_with("SaveData saved to: ");
@@ -103,6 +122,8 @@ TEST_F(Mishaps, ANameThatIsNoPlainFileNameTouchesNothing) {
         EXPECT_TRUE(Save(name)) << name;
         EXPECT_TRUE(SaveLoadSystem::DeleteSavedFile(name)) << name;
     }
+    for (const char* untrimmed : {" ", "\u00A0", "\u200B", "\uFEFF", "\u2028", " Harbour", "Harbour\u3000"})
+        EXPECT_EQ(Save(untrimmed), std::errc::invalid_argument) << untrimmed;
     EXPECT_EQ(Contents(), before);
     EXPECT_FALSE(Save(std::string(250, 'a')));
 }
@@ -134,6 +155,33 @@ TEST_F(Mishaps, ASaveThatFailsOrIsKilledLeavesTheEarlierTownWhole) {
     EXPECT_THAT(Listed(), ElementsAre("Harbour"));
 }
 
+TEST_F(Mishaps, TheDraftOfAKilledSaveIsRemovedBeforeTheNextButNoneThatIsBeingWritten) {
+    const auto drafts = [] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Files::DataFolder()))
+            if (entry.path().filename().string().starts_with(".draft")) names.insert(entry.path().filename());
+        return names;
+    };
+    Play("fill 4 0 4 6 0 6 \n save Harbour");
+    EXPECT_EXIT((LimitFileSize(100), Save("Harbour")), testing::KilledBySignal(SIGXFSZ), "");
+    ASSERT_EQ(drafts().size(), 1u);
+
+    // Named after a program that runs, locked by one whose numbers mean nothing here, or no draft of ours.
+    const std::string running = fmt::format(".draft-{}", getppid()), locked = ".draft-2147483646";
+    const std::set<std::string> others = {running, locked, ".draft-", ".draft-12ab", ".drafty", ".draft-2147483645"};
+    for (const std::string& other : others) Plant(Files::DataFolder() / other, "half a town");
+    fs::remove(Files::DataFolder() / ".draft-2147483645");
+    fs::create_directory(Files::DataFolder() / ".draft-2147483645");
+    const int writer = open((Files::DataFolder() / locked).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(writer, LOCK_EX), 0);
+    EXPECT_FALSE(Save("Harbour"));
+    EXPECT_EQ(drafts(), others);
+    close(writer);
+    EXPECT_FALSE(Save("Harbour"));
+    EXPECT_FALSE(drafts().contains(locked));
+    EXPECT_TRUE(drafts().contains(running));
+}
+
 TEST_F(Mishaps, NoStateOfTheListHidesATown) {
     Play("save Zinc \n save Amber \n save Zinc");
     EXPECT_THAT(Listed(), ElementsAre("Zinc", "Amber"));
@@ -154,7 +202,6 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
                                    "[]",
                                    R"({"largeGridDataList": [{"coords": {"x": 1)",
                                    R"({"wallDataList": 3})",
-                                   R"({"grassDataList": [{"index": "one"}]})",
                                    "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     std::size_t refusals = 0;
     const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
@@ -165,6 +212,56 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
         EXPECT_EQ(Files::Read(File("Wreck")), text);
     }
     EXPECT_EQ(refusals, std::size(damaged));
+}
+
+TEST_F(Mishaps, RecordsWithAValueOfAnotherTypeAreSkippedAndCountedWithTheUnusableOnes) {
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
+        [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
+    Play(SmallTown + std::string("\n save Sound \n load Sound"));
+    EXPECT_THAT(told, testing::IsEmpty());
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+
+    // Each a copy of the first record of its list with one value changed, put before it.
+    nlohmann::json file = nlohmann::json::parse(SaveFormat::Write(sound));
+    const std::tuple<const char*, const char*, nlohmann::json> spoiled[] = {
+        {"largeGridDataList", "/coords/x", "11"},
+        {"largeGridDataList", "/blockDataIndex", 10.5},
+        {"largeGridDataList", "/coords/x", 40},
+        {"smallGridDataList", "/slotData", true},
+        {"wallDataList", "/facingDirection", {0, 0, 1}},
+        {"wallDataList", "", 7},
+        {"placeablePropDataList", "/occupiedSlotsList/0/y", nullptr},
+        {"grassDataList", "/name", 3},
+        {"characterDataList", "/position", "here"},
+    };
+    for (const auto& [list, field, value] : spoiled) {
+        nlohmann::json copy = file[list][0];
+        copy[nlohmann::json::json_pointer(field)] = value;
+        file[list].insert(file[list].begin(), copy);
+    }
+    Plant(File("Patchy"), file.dump(4));
+    const Folder before = Contents();
+    Play("load Patchy");
+    ExpectTheTownOf(sound);
+    EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Patchy");
+    EXPECT_THAT(told, ElementsAre(std::pair<std::string, std::size_t>{"Patchy", std::size(spoiled)}));
+    EXPECT_EQ(Contents(), before);
+}
+
+/// Each number of a record, vector or list, down to the components of vectors.
+template <class T>
+void ForEachNumber(T& value, const auto& visit) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return;
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+        visit(value);
+    else if constexpr (requires { T::length(); })
+        for (glm::length_t i = 0; i < T::length(); ++i) visit(value[i]);
+    else if constexpr (requires { value.begin(); })
+        for (auto& element : value) ForEachNumber(element, visit);
+    else
+        T::Fields(value, [&](const char*, auto& field) { ForEachNumber(field, visit); });
 }
 
 TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
@@ -190,18 +287,51 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
     int ends = 0;
     const Subscription ended = SaveLoadSystem::OnDataLoaded_Event.Subscribe([&] { ++ends; });
     Play("load Odd");
-    SaveDataSerializable loaded = SaveLoadSystem::Instance->Records();
-    loaded.characterDataList.at(0) = sound.characterDataList.at(0);
-    std::ranges::sort(loaded.grassDataList, {}, [&](const GrassData& grass) {
-        return std::ranges::find(sound.grassDataList, grass.coords, &GrassData::coords);
-    });
-    EXPECT_EQ(SaveFormat::Write(loaded), SaveFormat::Write(sound));
+    ExpectTheTownOf(sound);
     EXPECT_EQ(warnings, 9);
 
     Plant(File("Bare"), R"({"largeGridDataList": [{"blockDataIndex": 0}]})");
     Play("load Bare \n load Missing");
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
+}
+
+TEST_F(Mishaps, TheLargestNumbersInAnyFieldAreSkippedSafely) {
+    // Found by fuzzing: the direction overflowed while the records of the file were being ordered.
+    Plant(File("Hostile"), R"({"wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
+                           R"("facingDirection": {"x": 0, "y": 0, "z": 2147483647}, "wallType": 2}]})");
+    Play("load Hostile");
+    EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Hostile");
+    EXPECT_EQ(warnings, 1);
+
+    Play(SmallTown);
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+    for (const int sign : {1, -1}) {
+        // A copy of the first record of each list for each of its numbers, with that number at its limit.
+        SaveDataSerializable extreme = sound;
+        int spoiled = 0;
+        SaveDataSerializable::Fields(extreme, [&](const char*, auto& list) {
+            auto first = list.at(0);
+            int numbers = 0;
+            ForEachNumber(first, [&](auto&) { ++numbers; });
+            for (int which = 0; which < numbers; ++which) {
+                auto copy = first;
+                int at = 0;
+                ForEachNumber(copy, [&](auto& number) {
+                    using Number = std::remove_reference_t<decltype(number)>;
+                    using Limits = std::numeric_limits<std::conditional_t<std::is_enum_v<Number>, int, Number>>;
+                    if (at++ == which) number = static_cast<Number>(sign > 0 ? Limits::max() : Limits::lowest());
+                });
+                list.insert(list.begin(), copy);
+                ++spoiled;
+            }
+        });
+        Plant(File("Extreme"), SaveFormat::Write(extreme));
+        warnings = 0;
+        Play("load Extreme");
+        EXPECT_EQ(warnings, spoiled) << sign;
+        ExpectTheTownOf(sound);
+    }
 }
 
 TEST(Loading, EndsEvenWhenARecordRaisesAnError) {

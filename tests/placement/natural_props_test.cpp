@@ -58,6 +58,15 @@ TEST_F(Nature, GivesWayToTilesAndColumnsAndGoesWithItsGround) {
     EXPECT_TRUE(nature.placedGraphicsDict.empty());
 }
 
+TEST_F(Nature, GrowsNowhereABridgePasses) {
+    Play(
+        "tool stone\nfill 10 1 10 10 1 10\nfill 13 1 10 13 1 10\ntool bridge\nclick 10 1 10 up\n"
+        "marker bridge right\ntool forest\nclick 11 0 10 up\nclick 12 0 10 up");
+    EXPECT_EQ(Land(4, 1), Rows{"...."}) << "under the deck";
+    Play("tool bridge\nclick 10 1 10 up\nmarker bridge right right\ntool forest\nclick 11 0 10 up\nclick 12 0 10 up");
+    EXPECT_EQ(Land(4, 1), Rows{".TT."});
+}
+
 TEST_F(Nature, TreesStayPutWhenANeighbourIsPainted) {
     ClickOnQuay({{10, 10}});
     const Ref<VoxelGridGraphicalPiece> trees = *nature.placedGraphicsDict.Find({10, 1, 10});

@@ -19,9 +19,26 @@
 #include "state/prefs_manager.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
+#include "world/input/kestrone_inputs.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
+
+namespace {
+
+bool OnTouch() { return DeviceManager::Instance && DeviceManager::Instance->IsMobile(); }
+
+int Fingers(Player::Button button) { return button == Player::Button::Left ? 1 : 2; }
+
+MouseButton MouseButtonFor(Player::Button button) {
+    return button == Player::Button::Left ? MouseButton::Left : MouseButton::Right;
+}
+
+void PutFingers(Vec2 point, Player::Button button) {
+    for (int finger = 0; finger < Fingers(button); ++finger) InputFeed::PutFinger(finger, point + Vec2(60 * finger, 0));
+}
+
+}  // namespace
 
 Vec3 Player::Spot::Point() const {
     Vec3 offset = Vec3(face) / 2.f;
@@ -127,25 +144,56 @@ void Player::RestPointer() {
     Wait(0.15f);
 }
 
+void Player::Press(Button button) {
+    if (OnTouch()) return PutFingers(Input::PointerPosition(), button);
+    InputFeed::Press(MouseButtonFor(button));
+}
+
+void Player::MovePressed(Vec2 point, Button button) {
+    InputFeed::MoveMouseTo(point);
+    if (OnTouch()) PutFingers(point, button);
+}
+
+void Player::Release(Button button) {
+    if (!OnTouch()) return InputFeed::Release(MouseButtonFor(button));
+    for (int finger = 0; finger < Fingers(button); ++finger) InputFeed::LiftFinger(finger);
+}
+
 void Player::Click(Button button) {
-    if (DeviceManager::Instance && DeviceManager::Instance->IsMobile()) {
-        const int fingers = button == Button::Left ? 1 : 2;
-        for (int finger = 0; finger < fingers; ++finger)
-            InputFeed::PutFinger(finger, Input::PointerPosition() + Vec2(60 * finger, 0));
-        Step(3);
-        for (int finger = 0; finger < fingers; ++finger) InputFeed::LiftFinger(finger);
-    } else {
-        const MouseButton pressed = button == Button::Left ? MouseButton::Left : MouseButton::Right;
-        InputFeed::Press(pressed);
-        Step();
-        InputFeed::Release(pressed);
-    }
+    Press(button);
+    Step(OnTouch() ? 3 : 1);
+    Release(button);
     Step(2);
 }
 
 void Player::Click(const Spot& spot, Button button) {
     PointAt(spot);
     Click(button);
+    RunUntilQueueIsEmpty();
+}
+
+Vec2 Player::ScreenPixel(Vec2 pixel) { return {pixel.x + 0.5f, static_cast<float>(Screen::size.y) - pixel.y - 0.5f}; }
+
+void Player::Tap(Vec2 point, Button button) {
+    InputFeed::MoveMouseTo(point);
+    Wait(0.15f);
+    Click(button);
+    RunUntilQueueIsEmpty();
+}
+
+void Player::Stroke(Vec2 from, Vec2 to, float seconds, Button button) {
+    InputFeed::MoveMouseTo(from);
+    Step();
+    Press(button);
+    // A tool that does not paint never starts a stroke, and the press becomes a late drag.
+    for (int frame = 0; frame < 30 && !KestroneInputs::Instance->IsStroke(); ++frame) Step();
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+    for (int frame = 1; frame <= frames; ++frame) {
+        MovePressed(glm::mix(from, to, static_cast<float>(frame) / frames), button);
+        Step();
+    }
+    Release(button);
+    Step(2);
     RunUntilQueueIsEmpty();
 }
 

@@ -57,6 +57,14 @@ public:
     /// Presses and releases where the pointer is; on a touch device a tap with one finger or two.
     void Click(Button button = Button::Left);
     void Click(const Spot& spot, Button button = Button::Left);
+    /// The middle of a pixel counted from the screen's top left corner, as in a screenshot, in pointer positions.
+    static Vec2 ScreenPixel(Vec2 pixel);
+    /// Rests the pointer on a point of the screen, clicks there from the camera as it stands, and runs until the tile
+    /// queue is empty.
+    void Tap(Vec2 point, Button button = Button::Left);
+    /// Holds the button still at one point until a stroke starts, then moves it evenly to the other, a step each
+    /// frame, and releases it there. Runs until the tile queue is empty.
+    void Stroke(Vec2 from, Vec2 to, float seconds, Button button = Button::Left);
     /// Asks the editor for each voxel of a box, ends included, and waits for each.
     void SetBox(Int3 from, Int3 to, bool filled);
 
@@ -79,6 +87,11 @@ private:
     };
 
     void PoseCamera() const;
+    /// Puts the button down where the pointer is, or the fingers on the screen side by side.
+    static void Press(Button button);
+    /// Moves the pointer, and the fingers if they are down.
+    static void MovePressed(Vec2 point, Button button);
+    static void Release(Button button);
 
     std::optional<TemporaryFolder> temporaryFolder;
     std::optional<Pose> heldPose;

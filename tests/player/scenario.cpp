@@ -35,6 +35,21 @@ Player::Spot ReadSpot(Words& words) {
     return spot;
 }
 
+/// A pixel of the screen, from its top left corner.
+Vec2 ReadPixel(Words& words) {
+    const float x = words.Number();
+    return Player::ScreenPixel({x, words.Number()});
+}
+
+void Stroke(Player& player, Words& words) {
+    const Vec2 from = ReadPixel(words), to = ReadPixel(words);
+    const float seconds = words.Number();
+    if (seconds < 0) throw std::invalid_argument("a stroke cannot take less than no time");
+    const auto button =
+        words.AtEnd() ? Player::Button::Left : words.OneOf<Player::Button>({{"right", Player::Button::Right}});
+    player.Stroke(from, to, seconds, button);
+}
+
 void SetBox(Player& player, Words& words, bool filled) {
     const Int3 from = words.Voxel();
     player.SetBox(from, words.Voxel(), filled);
@@ -76,6 +91,9 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"rotate", RotateProp},
     {"click", [](Player& player, Words& words) { player.Click(ReadSpot(words)); }},
     {"rightclick", [](Player& player, Words& words) { player.Click(ReadSpot(words), Player::Button::Right); }},
+    {"tap", [](Player& player, Words& words) { player.Tap(ReadPixel(words)); }},
+    {"rtap", [](Player& player, Words& words) { player.Tap(ReadPixel(words), Player::Button::Right); }},
+    {"stroke", Stroke},
     {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},
     {"marker", ClickMarker},
     {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},

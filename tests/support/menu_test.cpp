@@ -15,10 +15,14 @@ bool MenuTest::Shows(std::string_view words) {
     });
 }
 
-void MenuTest::Restart() {
+void MenuTest::Close() {
     Scene::Close();
     Preferences::Save();
     Preferences::Reload();
+}
+
+void MenuTest::Restart() {
+    Close();
     Localization::Select(0);
     Play("menu");
 }

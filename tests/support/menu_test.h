@@ -20,8 +20,10 @@ protected:
     }
     /// Whether a label on the screen holds these words.
     static bool Shows(std::string_view words);
-    /// As if the program had been closed and started again.
+    /// As if the program had been closed and started again, on a desktop in English.
     void Restart();
+    /// As if the program had been closed: what it keeps is written, and the rest forgotten.
+    void Close();
 
     Player player;
     std::optional<Hands> hands{std::in_place, player, Hands::Device::Mouse};

@@ -1,4 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
 #include "world/tiles/random_building_generator.h"
@@ -23,6 +25,23 @@ TEST_F(Editor, AClickBuildsInFrontOfAnyFaceAndARightClickRemovesBehindIt) {
         EXPECT_TRUE(Tiles::TileExists(middle + face)) << testing::PrintToString(face);
         player.Click({middle + face, face}, Player::Button::Right);
         EXPECT_EQ(Tiles::TileCount(), 1);
+    }
+}
+
+TEST_F(Editor, ATapThroughTheScreenBuildsOnTheFaceUnderThePointer) {
+    for (const char* device : {"pc", "mobile"}) {
+        Play(fmt::format("device {}\nnew\nfill 10 0 10 12 0 12\nview 0 50 30 11 0 11", device));
+        const Vec3 eye = Camera::Main()->Owner().Position();
+        // The top of the quay's corner voxel, on the screen counted from the top left.
+        const Vec2 point =
+            Camera::Main()->WorldToScreenPoint(LevelEditorComponent::VoxelPosition({12, 0, 10}) + Vec3(0, 1.5f, 0));
+        const std::string pixel = fmt::format("{} {}", std::floor(point.x), std::floor(Screen::size.y - point.y));
+        Play("tap " + pixel);
+        EXPECT_EQ(Tiles::TileCount(), 10) << device;
+        EXPECT_TRUE(Tiles::TileExists({12, 1, 10})) << device;
+        Play("rtap " + pixel);
+        EXPECT_EQ(Tiles::TileCount(), 9) << device;
+        EXPECT_LT(glm::distance(Camera::Main()->Owner().Position(), eye), 1e-3f) << device;
     }
 }
 

@@ -19,15 +19,10 @@ SlotData TileKindAt(Int3 slot) { return Grid3By3::GetData(TopEdgeSlot(Grid3By3::
 
 const TopAccess RoofAccess{{Mini_Bridge, AnyLadder, Column, SmallProps, Stairs}, TileKindAt};
 
-// Each stands alone, so a column or a prop on the house next door leaves its roof be.
 bool RandomBuildingIsWalkable(Int3 voxel) {
-    static const TopAccess ways{{Mini_Bridge, AnyLadder, Stairs}, TileKindAt};
     const SlotData kind = Grid3By3::GetData(TopEdgeSlot(voxel));
-    for (int corner = 0; corner < 27; ++corner) {
-        const Int3 slot = Grid3By3::GetSlotCoordinatesByCorner(voxel, corner);
-        if (ways.Reaches(slot, kind) || AnyAccepts(RoofAccess.standingOnTop, Grid3By3::GetData(slot + Dir::Up)))
-            return true;
-    }
+    for (int corner = 0; corner < 27; ++corner)
+        if (RoofAccess.Reaches(Grid3By3::GetSlotCoordinatesByCorner(voxel, corner), kind)) return true;
     return false;
 }
 
@@ -147,8 +142,13 @@ void RoofAddonSystem::CollectAffectedBuildings(const SlotChangeInfo& change, Ord
     const bool fenceDisagrees = roofed ? change.newData == Fence : change.oldData == Fence && change.newData == Empty;
 
     if (climbs || toggles(Bridge)) CollectBuildingsBeside(slot, buildings);
-    if (climbs || toggles(Column) || toggles(Mini_Bridge) || toggles(SmallProps) || fenceDisagrees)
+    if (climbs || toggles(Column) || toggles(Mini_Bridge) || toggles(SmallProps) || fenceDisagrees) {
         CollectBuildingBelow(slot, buildings);
+        // A random building looks one slot past its own edge, so what stands on the edge of the house next door
+        // opens its top as well.
+        if (isRandomBuilding)
+            for (const Int3 side : Sides) CollectBuildingBelow(slot + side, buildings);
+    }
     if (toggles(Door_Decoration))
         for (const Int3 side : Sides)
             if (Grid3By3::Holds(slot + side, Empty)) CollectBuildingBelow(slot + side, buildings);

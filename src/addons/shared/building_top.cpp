@@ -27,6 +27,7 @@ bool TopAccess::Reaches(Int3 slot, SlotData kind) const {
         if (!Grid3By3::InBounds(beside)) return false;
         const SlotData level = Grid3By3::GetData(beside), above = Grid3By3::GetData(beside + Dir::Up);
         if (level == Bridge || level == Stairs || Accepts(AnyLadder, level)) return true;
+        // Also for a balcony: one that hangs across an air slot from the top's edge is out of a person's step.
         if (buildingAt(beside) != kind) return false;
         if (above == Empty || above == Fence) return TouchesBalcony(beside + Dir::Up);
         return above == Door_Decoration ? IsLargeBuildingKind(kind) : AnyAccepts(standingOnTop, above);

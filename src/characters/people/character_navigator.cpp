@@ -110,20 +110,12 @@ void CharacterNavigator::UpdateAgentState() {
 
 void CharacterNavigator::TryMovingTowardsRandomPoint() {
     if (IsBusy()) return;
-    const std::vector<Int3> targets = FindStrollTargets();
+    moveDestinationDistance = Random.Range(moveDestinationMinDistance, moveDestinationMaxDistance);
+    const std::vector<Int3> targets = Graph().FindEndPointsByDistance(GetMyCoords(), moveDestinationDistance, 1);
     if (targets.empty()) return SetState(State::Idle);
     settingOff = true;
     movement->MoveToPoint(Random.Pick(targets), Nothing);
     settingOff = false;
-}
-
-std::vector<Int3> CharacterNavigator::FindStrollTargets() const {
-    // A budget that outlasts a small island finds nothing, so ever smaller ones are drawn.
-    for (int budget = moveDestinationMaxDistance;;) {
-        budget = Random.Range(moveDestinationMinDistance, budget);
-        auto targets = Graph().FindEndPointsByDistance(GetMyCoords(), budget, 1);
-        if (!targets.empty() || budget <= moveDestinationMinDistance) return targets;
-    }
 }
 
 std::vector<Ref<PropComponent>> CharacterNavigator::PointsOfInterestWithinReach(int distance) const {
@@ -132,9 +124,14 @@ std::vector<Ref<PropComponent>> CharacterNavigator::PointsOfInterestWithinReach(
 
 void CharacterNavigator::TryInteractingWithNearbyInterestPoint() {
     if (IsBusy()) return;
-    for (const Ref<PropComponent>& prop : PointsOfInterestWithinReach(interestPointsDetectionDistance))
+    bool awaitsTurn = false;
+    for (const Ref<PropComponent>& prop : PointsOfInterestWithinReach(interestPointsDetectionDistance)) {
+        awaitsTurn = awaitsTurn || prop->IsOccupied();
         if (!IsRoofedOver(*prop) && pointOfInterestInteraction->InteractWithPointOfInterest(*prop)) return;
-    ChangeState();
+    }
+    // A prop in use is free again soon, so the person waits for its turn; one that is roofed over or cannot be
+    // walked to stays so, and waiting for it would hold the person there for ever.
+    if (!awaitsTurn) ChangeState();
 }
 
 void CharacterNavigator::MovementCompleted() {

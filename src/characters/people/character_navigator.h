@@ -24,6 +24,7 @@ public:
     Vec2 idleStateDurationMinMax{3, 7}, walkStateDurationMinMax{7, 15};
     /// A stroll's budget is the number of slots that are flooded to find its end; the upper bound is excluded.
     int moveDestinationMinDistance = 3, moveDestinationMaxDistance = 5;
+    int moveDestinationDistance = 1;  ///< The budget drawn last.
     int interestPointsDetectionDistance = 5;
 
     Ref<Object> MySpawnPoint;
@@ -70,7 +71,6 @@ private:
     bool IsBusy() const;
     bool HasDoor() const;
     void UpdateAgentState();
-    std::vector<Int3> FindStrollTargets() const;
     void MovementCompleted();
     void InteractionCompleted();
     void CheckSpawnPoint();

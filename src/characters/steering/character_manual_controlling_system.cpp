@@ -93,7 +93,11 @@ void Steering::OnLeftMouseButtonClicked() {
 }
 
 void Steering::HighlightTick() {
-    if (const std::optional<Int3> slot = TargetSlot()) ShowMarker(*highlightObject, *slot, highlightColor);
+    // Where a click would send nobody anywhere, no slot is shown.
+    if (const std::optional<Int3> slot = TargetSlot())
+        ShowMarker(*highlightObject, *slot, highlightColor);
+    else
+        highlightObject->Owner().SetActive(false);
 }
 
 }  // namespace hamletry

@@ -65,7 +65,10 @@ void CharacterManualNavigator::UnSelect() {
 }
 
 void CharacterManualNavigator::HighlightCharacter() {
-    if (!Steering::SelectedCharacter()) ShowMarker(highlightedColor);
+    if (Steering::SelectedCharacter()) return;
+    // The selection was cleared under it: no click can steer it now, so it goes back to its own ways.
+    if (selected) UnSelect();
+    ShowMarker(highlightedColor);
 }
 
 void CharacterManualNavigator::UnHighlightCharacter(CharacterManualNavigator& characterToIgnore) {
@@ -73,11 +76,16 @@ void CharacterManualNavigator::UnHighlightCharacter(CharacterManualNavigator& ch
 }
 
 void CharacterManualNavigator::ShowMarker(Color color) {
-    characterHighlightObj->Owner().SetActive(true);
-    characterHighlightObj->Highlight(color);
+    HideMarker();
+    HighlightObject& marker = selected && selectedHighlightObj ? *selectedHighlightObj : *characterHighlightObj;
+    marker.Owner().SetActive(true);
+    marker.Highlight(color);
 }
 
-void CharacterManualNavigator::HideMarker() { characterHighlightObj->Owner().SetActive(false); }
+void CharacterManualNavigator::HideMarker() {
+    characterHighlightObj->Owner().SetActive(false);
+    if (selectedHighlightObj) selectedHighlightObj->Owner().SetActive(false);
+}
 
 void CharacterManualNavigator::MakeCharacterMoveToPoint(Int3 slot) {
     Command([this, slot] { characterNavigator->MoveToPoint(slot); });

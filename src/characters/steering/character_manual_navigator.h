@@ -20,6 +20,8 @@ public:
     static inline Event<> OnCharacterSelectedEvent;
 
     Ref<HighlightObject> characterHighlightObj;
+    /// The marker of the character while it is steered, if it has one of its own.
+    Ref<HighlightObject> selectedHighlightObj;
     Color selectedColor{0, 0, 1, 1}, highlightedColor{1, 0, 0, 1};
     Ref<ClickableObject> clickableObject;
 
@@ -40,6 +42,7 @@ private:
     void OnLeftMouseButtonDown();
     void HighlightCharacter();
     void UnHighlightCharacter(CharacterManualNavigator& characterToIgnore);
+    /// The steered character's own marker, or the other.
     void ShowMarker(Color color);
     void HideMarker();
     void Command(std::function<void()> order);

@@ -18,17 +18,20 @@ namespace {
 struct Beyond {
     std::vector<std::pair<Int3, SlotKinds>> slots;
     bool gate = true;
+    /// For a balcony round the end of a wall, the hand on which it lies.
+    std::optional<Int3> balconyHand;
 };
 
 /// A balcony that comes round the end of a wall on this hand. The wall of another kind of building reads as empty, but
 /// the middle of its face does not, and that tells the side along the wall from the side along the balcony.
 Beyond Ledge(Int3 hand) {
     using namespace Dir;
-    return {{{Forward, {Empty}},
-             {Forward + Down, {Empty}},
-             {Forward - hand, AllBut({AnyDecoration})},
-             {hand, {AnyBuildingOrStone, Empty}},
-             {Forward + hand, {Balcony}}}};
+    return {.slots = {{Forward, {Empty}},
+                      {Forward + Down, {Empty}},
+                      {Forward - hand, AllBut({AnyDecoration})},
+                      {hand, {AnyBuildingOrStone, Empty}},
+                      {Forward + hand, {Balcony}}},
+            .balconyHand = hand};
 }
 
 /// Two slots of a flight lie along a top, and only one can be stepped on: the later of those below, where it arrives,
@@ -74,12 +77,26 @@ FenceStyle OnRandomBuildings(FenceParts parts) {
     // clang-format on
 }
 
-Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond* right) {
+PatternOf<SlotData> FencePattern(const FenceStyle& style, const Beyond& forward, const Beyond* right) {
     auto pattern = SlotLegend({{'B', style.building}}).Levels({.below = right ? style.corner : style.straight});
     for (const auto& [at, kinds] : forward.slots) Require(pattern, at, kinds);
     if (right)
         for (const auto& [at, kinds] : right->slots) Require(pattern, {at.z, at.y, -at.x}, kinds);
+    return pattern;
+}
 
+/// Whether a corner with these two outer sides is worth a piece. Two sides that want different things of one slot never
+/// meet: a balcony round the corner needs the slot beyond the other side bare. And the balcony at the corner opens both
+/// sides by itself, so two ledges lean on it together or not at all.
+bool CornerMeets(const FenceStyle& style, const Beyond& forward, const Beyond& right) {
+    if (forward.balconyHand && right.balconyHand &&
+        (*forward.balconyHand == Dir::Right) != (*right.balconyHand == Dir::Left))
+        return false;
+    const auto pattern = FencePattern(style, forward, &right).CopyToArray();
+    return std::ranges::none_of(pattern, [](const auto* entry) { return entry->slotsArray.empty(); });
+}
+
+Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond* right) {
     const auto partFor = [&](const Beyond& beyond) { return beyond.gate ? style.parts.gate : style.parts.railing; };
     Model model = partFor(forward);
     if (right) model += partFor(*right).Turned(90) + style.parts.cornerPost;
@@ -92,7 +109,8 @@ Template FencePiece(const FenceStyle& style, const Beyond& forward, const Beyond
         else if (closedAhead || closedRight)
             AddBarrier(piece, slot, {closedAhead ? Dir::Forward : Dir::Right});
     };
-    return Piece(forward.gate || (right && right->gate) ? "Gate" : "Fence", build, pattern, Unmirrored);
+    return Piece(forward.gate || (right && right->gate) ? "Gate" : "Fence", build, FencePattern(style, forward, right),
+                 Unmirrored);
 }
 
 SlotTablePtr FenceTable() {
@@ -103,7 +121,8 @@ SlotTablePtr FenceTable() {
     for (const FenceStyle& style : styles) {
         for (const Beyond& forward : sides) pieces.push_back(FencePiece(style, forward, nullptr));
         for (const Beyond& forward : sides)
-            for (const Beyond& right : sides) pieces.push_back(FencePiece(style, forward, &right));
+            for (const Beyond& right : sides)
+                if (CornerMeets(style, forward, right)) pieces.push_back(FencePiece(style, forward, &right));
     }
     pieces.push_back(Piece("Fence post", Showing(TimberFence().cornerPost.Build()), SlotLegend({}).Level(Anything)));
     return SlotTable(std::move(pieces));

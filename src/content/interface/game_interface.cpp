@@ -13,12 +13,19 @@ namespace {
 
 using namespace Ui;
 
-void AddDamagedTownNotice(Object& display) {
-    Object& canvas = AddCanvas("Damaged town", Theme::NoticeLayer, &display);
-    Object& dialog = Dialog(Group(canvas, "Place", {.anchor = Anchor::Top, .padding = {0, 94}}),
-                            Tr("This town cannot be opened"), 900);
-    Label& words = Paragraph(dialog, {}, Theme::BodySize, Theme::FadedInk);
-    Button& close = TextButton(dialog, Tr("Start a new town"), Icon::None, Emphasis::Primary);
+/// A message over the town, in one paragraph or more, which its one button closes.
+struct Notice {
+    Object& canvas;
+    std::vector<Ref<Label>> paragraphs;
+};
+
+Notice AddNotice(Object& display, const char* name, Text title, Text closing, int paragraphs = 1) {
+    Object& canvas = AddCanvas(name, Theme::NoticeLayer, &display);
+    Object& dialog = Dialog(Group(canvas, "Place", {.anchor = Anchor::Top, .padding = {0, 94}}), std::move(title), 900);
+    Notice notice{canvas, {}};
+    for (int i = 0; i < paragraphs; ++i)
+        notice.paragraphs.emplace_back(Paragraph(dialog, {}, Theme::BodySize, Theme::FadedInk));
+    Button& close = TextButton(dialog, std::move(closing), Icon::None, Emphasis::Primary);
     RectOf(close).maxSize.x = 420;
     close.shortcuts = {"Cancel", "Menu"};
     OnClick(close, [&canvas] {
@@ -26,9 +33,26 @@ void AddDamagedTownNotice(Object& display) {
         canvas.SetActive(false);
     });
     canvas.SetActive(false);
-    SaveLoadSystem::OnLoadRefused_Event.Connect(canvas, [&canvas, &words](const std::string& name) {
-        words.text = Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
-        canvas.SetActive(true);
+    return notice;
+}
+
+void AddDamagedTownNotice(Object& display) {
+    const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Start a new town"));
+    SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas, [notice](const std::string& name) {
+        notice.paragraphs[0]->text = Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
+        notice.canvas.SetActive(true);
+    });
+}
+
+void AddTownInPartNotice(Object& display) {
+    const Notice notice = AddNotice(display, "Town in part", Tr("Some pieces were left out"), Tr("Keep building"), 2);
+    SaveLoadSystem::OnLoadedInPart_Event.Connect(notice.canvas, [notice](const std::string& name, std::size_t count) {
+        notice.paragraphs[0]->text = Tr(
+            "Some pieces of \"{}\" could not be read or placed, and the town has opened without them. Its file stays "
+            "as it was until you save the town.",
+            name);
+        notice.paragraphs[1]->text = Tr("Pieces left out: {}", std::to_string(count));
+        notice.canvas.SetActive(true);
     });
 }
 
@@ -43,6 +67,7 @@ void AddGameInterface() {
     Object& display = AddHeadsUpDisplay(loading);
     AddPauseMenu(display, loading);
     AddDamagedTownNotice(display);
+    AddTownInPartNotice(display);
 }
 
 }  // namespace hamletry

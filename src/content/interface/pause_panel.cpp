@@ -37,21 +37,30 @@ void AddSaving(Object& dialog, GameplayMenu& menu) {
     });
     dialog.Get<ObjectEvents>()->OnHiddenEvent.Connect(keyboard, &ToggleObjects::HideObjects);
 
-    // The room is kept, so that nothing moves under the pointer when these come and go.
-    Object& saving = Group(dialog, "Saving", {.size = {Fill, ButtonHeight + 58}});
+    Object& saving = Group(dialog, "Saving", {.size = {Fill, ButtonHeight}});
     const UIBox socketBox{.size = {Fill, ButtonHeight}, .anchor = Anchor::Top, .flow = Flow::Row, .gap = 14};
     Object& socket = Patch(saving, socketBox, Theme::Sand.WithAlpha(0.5f), Theme::ButtonRadius).Owner();
     Glyph(socket, Icon::Save, 32, Theme::Groove);
     Words(socket, Tr("Save"), Theme::ButtonSize, Theme::Groove);
     menu.saveDataButton = TextButton(saving, Tr("Save"), Icon::Save, Emphasis::Primary);
     RectOf(*menu.saveDataButton).anchor = Anchor::Top;
-    Object& messages = Group(saving, "Messages", {.size = {Fill, 44}, .anchor = Anchor::Bottom});
-    Object& saved = Group(messages, "Saved", {.flow = Flow::Row, .gap = 8});
+
+    // The answer hangs under the dialog, so that the buttons keep together and nothing moves under the pointer.
+    Object& messages = Group(dialog, "Messages",
+                             {.size = {Fill, Fit},
+                              .anchor = Anchor::Bottom,
+                              .pivot = Anchor::Top,
+                              .anchoredPosition = {0, -14},
+                              .flow = Flow::Column,
+                              .floats = true});
+    const UIBox note{.size = {Fill, Fit}, .flow = Flow::Row, .padding = {24, 14}, .gap = 8};
+    Object& saved = Card(messages, "Saved", note);
     Glyph(saved, Icon::Check, 30, Theme::Accent);
     Words(saved, Tr("Your town is saved"), Theme::BodySize, Theme::Accent);
     menu.savedMessageObj = saved;
-    Label& failed = Paragraph(messages, {}, Theme::NoteSize, Theme::Warning);
-    menu.saveFailedMessageObj = failed.Owner();
+    Object& failure = Card(messages, "Not saved", note);
+    Label& failed = Paragraph(failure, {}, Theme::NoteSize, Theme::Warning);
+    menu.saveFailedMessageObj = failure;
     menu.OnSaveFailedEvent.Connect(failed, [&failed](std::error_code failure) { failed.text = WhyNotSaved(failure); });
 }
 

@@ -31,7 +31,10 @@ void BuildLanguageEntry(Object& entry) {
     DressAsButton(button);
     auto& language = entry.Add<LanguageSelectButton>();
     language.languageNameText = Words(entry, "", Theme::BodySize);
-    MakeChoice(button).OnSelectEvent.Connect(language, &LanguageSelectButton::OnSelected);
+    MakeChoice(button);
+    // Only a press is the player's choice: the list also selects the current language when it is built or shown, and
+    // that must not keep the desktop's language for good.
+    button.OnClickEvent.Connect(language, &LanguageSelectButton::OnSelected);
 }
 
 void AddLanguages(Object& column, Object& holder) {

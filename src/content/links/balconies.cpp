@@ -107,7 +107,8 @@ SlotTablePtr BalconyTable() {
 
 void AddBalconies(Town& town) {
     static const SlotTablePtr table = BalconyTable();
-    static const MeshPtr ghost = BuildOnSlotFloor(Slab({-0.46f, -0.14f, -0.46f}, {0.46f, 0.12f, 0.46f}, {}, 0.05f));
+    static const MeshPtr ghost =
+        MarkerGhost(Slab({-0.48f, -0.15f, -0.48f}, {0.48f, 0.13f, 0.48f}, {}, 0.05f), {0, -0.5f, 0});
     auto& balconies = town.AddSystem<BalconyPlacementSystem>("Balconies");
     balconies.thisSlotPossibilities = {Empty, Balcony};
     // Not stairs: a deck right above them would leave no headroom.

@@ -46,16 +46,26 @@ Template::Builder SpanBuilder(Front front, bool openLeft, bool openRight) {
     };
 }
 
-/// The more open a piece, the earlier it comes. Turned or mirrored, these cover every pair of sides.
-void AddSpans(std::vector<Template>& pieces, Front front) {
+/// The more open a piece, the earlier it comes, whatever its front: turned, a branch that runs on accepts all that a
+/// junction which ends accepts. Turned or mirrored, these cover every pair of sides.
+void AddSpans(std::vector<Template>& pieces) {
     using enum Opening;
-    const auto bothOpen = SpanBuilder(front, true, true), leftOpen = SpanBuilder(front, true, false);
-    for (const auto& [left, right] : {std::pair{Crossing, Crossing}, {Crossing, Ledge}, {Ledge, Ledge}})
-        pieces.push_back(Piece("Bridge junction", bothOpen, SpanPattern(front, left, right)));
-    for (Opening left : {Crossing, Ledge})
-        pieces.push_back(Piece("Bridge branch", leftOpen, SpanPattern(front, left, None)));
-    pieces.push_back(
-        Piece("Bridge span", SpanBuilder(front, false, false), SpanPattern(front, None, None), Unmirrored));
+    constexpr Front fronts[] = {Front::Span, Front::Landing, Front::Hung, Front::Broken};
+    for (Front front : fronts) {
+        const auto bothOpen = SpanBuilder(front, true, true);
+        for (const auto& [left, right] : {std::pair{Crossing, Crossing}, {Crossing, Ledge}, {Ledge, Ledge}})
+            pieces.push_back(Piece("Bridge junction", bothOpen, SpanPattern(front, left, right)));
+    }
+    for (Front front : fronts) {
+        const auto leftOpen = SpanBuilder(front, true, false);
+        for (Opening left : {Crossing, Ledge})
+            // Seen from the bridge on its open side, such a branch is a junction that ends in the air.
+            if (front != Front::Span || left != Crossing)
+                pieces.push_back(Piece("Bridge branch", leftOpen, SpanPattern(front, left, None)));
+    }
+    for (Front front : fronts)
+        pieces.push_back(
+            Piece("Bridge span", SpanBuilder(front, false, false), SpanPattern(front, None, None), Unmirrored));
 }
 
 void BuildHalfHump(Object& piece) {
@@ -70,7 +80,7 @@ SlotTablePtr BridgeTable() {
     Require(half, Dir::Forward, {Mini_Bridge});
     std::vector<Template> pieces{Piece("Mini bridge", BuildHalfHump, half, Unmirrored),
                                  Piece("Mini bridge fragment", BuildHalfHump, PatternAround(Mini_Bridge), Unmirrored)};
-    for (Front front : {Front::Span, Front::Landing, Front::Hung, Front::Broken}) AddSpans(pieces, front);
+    AddSpans(pieces);
     pieces.push_back(
         Piece("Bridge fragment", SpanBuilder(Front::Broken, false, false), PatternAround(Bridge), Unmirrored));
     return SlotTable(pieces);

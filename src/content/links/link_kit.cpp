@@ -9,11 +9,6 @@ namespace hamletry {
 
 MeshPtr BuildOnSlotFloor(const Model& model) { return model.At({0, -0.5f, 0}).Build(); }
 
-Model AsMarker(const Model& model) {
-    const auto isSide = [](Vec3, Vec3 normal) { return normal.y < 0.3f; };
-    return model.Without(isSide).Painted(Color()) + model.Without(std::not_fn(isSide)).Painted(Color().Shaded(0.7f));
-}
-
 void LightLantern(MeshRenderer& piece, Vec3 flame) {
     GlowAtNight(piece, flame + 0.5f * Axis::Down, {LanternLight.color, 1.1f, 4});
 }

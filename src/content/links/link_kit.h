@@ -11,8 +11,6 @@ class MeshRenderer;
 
 /// Links are modelled on the floor of their slot, and their pieces stand at its centre.
 MeshPtr BuildOnSlotFloor(const Model& model);
-/// In white, for a highlighter. Those are unlit, so the sides are painted darker.
-Model AsMarker(const Model& model);
 /// Lights a lantern at night; its flame is measured from the slot's floor.
 void LightLantern(MeshRenderer& piece, Vec3 flame);
 /// A surface for people's feet to follow, from `BuildOnSlotFloor`.

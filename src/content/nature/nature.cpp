@@ -1,5 +1,6 @@
 #include "content/nature/nature.h"
 
+#include "content/kit/kit.h"
 #include "content/nature/forest_piece.h"
 #include "content/nature/water_pieces.h"
 #include "content/town/block_types.h"
@@ -38,6 +39,10 @@ void AddNaturalProps(Town& town) {
     nature.tileEffects->particleEffectOnRemoveTemplate = Puff(2.4f, Color::Hex(0xA5C77A));
     nature.graphicsEffects = AddBounce(nature.Owner());
     AddHighlighter(nature, nature.Owner(), VoxelMarker());
+    // A tree standing in the frame says which voxel the wood takes, also from afar.
+    static const MeshPtr tree =
+        MarkerGhost(Cone(0.75f, 1.7f, 7, Color()).At({0, 0.45f, 0}) + Cylinder(0.14f, 0.5f, 5, Color()));
+    AddHighlighter(nature, nature.Owner(), tree);
     nature.highlightsPositionOffset = {0, -1.28f, 0};
 }
 

@@ -14,7 +14,13 @@ Model FloorRing() { return Ring(0.46f, 0.09f, White, 20).Rotated(Vec3(-90, 0, 0)
 }  // namespace
 
 const MeshPtr& PersonMarker() {
-    static const MeshPtr mesh = (FloorRing() + Round({{0, 1.7f}, {0.27f, 2.2f}, {0, 2.34f}}, White)).Build();
+    static const MeshPtr mesh = FloorRing().Build();
+    return mesh;
+}
+
+const MeshPtr& SteeredMarker() {
+    static const MeshPtr mesh =
+        (FloorRing().Scaled(Vec3(1.25f, 1, 1.25f)) + Round({{0, 1.7f}, {0.36f, 2.3f}, {0, 2.5f}}, White)).Build();
     return mesh;
 }
 

@@ -5,10 +5,13 @@
 /// What the steering tool shows.
 namespace hamletry {
 
-constexpr Color SteerableColor = Color::Hex(0xF2483C, 0.9f), SteeredColor = Color::Hex(0x2F86F5, 0.9f);
+/// Anybody may be chosen: a pale ring. The one steered: a blue pointer over the head and a wider ring.
+constexpr Color SteerableColor = Color::Hex(0xFFF4DC, 0.85f), SteeredColor = Color::Hex(0x2F86F5, 0.9f);
 
-/// A pointer over a person's head and a ring round the feet.
+/// A ring round the feet.
 const MeshPtr& PersonMarker();
+/// A pointer over a person's head, and a ring round the feet.
+const MeshPtr& SteeredMarker();
 /// These two are modelled round the centre of a slot: a ring on its floor, and the same with a flag.
 const MeshPtr& SlotMarker();
 const MeshPtr& GoalMarker();

@@ -44,9 +44,10 @@ void AddMind(Object& person, Animator& animator) {
     navigator.statePatternsList = {Walking, Walking, Walking, Idle, Idle, Interacting, Interacting};
     navigator.idleStateDurationMinMax = {3, 8};
     navigator.walkStateDurationMinMax = {5, 12};
-    // From the next slot to the far side of a village, over whatever ladders and bridges lie between.
+    // From the next slot to a few houses away; a draw larger than the floor within reach finds no end, and the person
+    // stands a while instead.
     navigator.moveDestinationMinDistance = 1;
-    navigator.moveDestinationMaxDistance = 800;
+    navigator.moveDestinationMaxDistance = 200;
     navigator.interestPointsDetectionDistance = 16;
 }
 
@@ -59,6 +60,7 @@ void AddSteering(Object& person) {
     auto& manual = person.Add<CharacterManualNavigator>();
     manual.clickableObject = person.Add<ClickableObject>();
     manual.characterHighlightObj = AddMarker(person, PersonMarker());
+    manual.selectedHighlightObj = AddMarker(person, SteeredMarker());
     manual.selectedColor = SteeredColor;
     manual.highlightedColor = SteerableColor;
 }

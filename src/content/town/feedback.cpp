@@ -1,5 +1,7 @@
 #include "content/town/feedback.h"
 
+#include <functional>
+
 #include "content/kit/kit.h"
 #include "engine/render/particle_system.h"
 #include "world/placement/placement_tool.h"
@@ -63,15 +65,38 @@ HighlightObject& AddHighlighter(PlacementTool& tool, Object& parent, MeshPtr mes
     return highlight;
 }
 
-MeshPtr MarkerFrame(Vec2 size) {
-    const float rim = 0.06f * std::min(size.x, size.y);
-    const Outline outer = ChamferedOutline(size, 2 * rim), inner = ChamferedOutline(size - 2 * rim, 1.4f * rim);
-    Model frame = Patch(inner, Color().WithAlpha(0.35f));
+namespace {
+
+/// The band between two outlines of as many corners.
+Model Band(const Outline& outer, const Outline& inner, Paint paint) {
+    Model band;
     for (std::size_t i = 0; i < outer.size(); ++i) {
         const std::size_t next = (i + 1) % outer.size();
-        frame += Patch({outer[i], outer[next], inner[next], inner[i]}, Color());
+        band += Patch({outer[i], outer[next], inner[next], inner[i]}, paint);
     }
+    return band;
+}
+
+}  // namespace
+
+MeshPtr MarkerFrame(Vec2 size) {
+    // A dark edge keeps the pale rim clear against grass, stone and water, from afar too.
+    const float rim = 0.08f * std::min(size.x, size.y), edge = 0.4f * rim;
+    const Outline contour = ChamferedOutline(size + 2 * edge, 2 * rim + edge), outer = ChamferedOutline(size, 2 * rim),
+                  inner = ChamferedOutline(size - 2 * rim, 1.4f * rim);
+    const Model frame =
+        Patch(inner, Color().WithAlpha(0.4f)) + Band(outer, inner, Color()) + Band(contour, outer, ContourColor);
     return frame.TwoSided().Build();
+}
+
+MeshPtr MarkerGhost(const Model& model, Vec3 at) {
+    const Model contour = model.Scaled(1.12f).Painted(ContourColor).InsideOut();
+    return (AsMarker(model) + contour).At(at).Build();
+}
+
+Model AsMarker(const Model& model) {
+    const auto isSide = [](Vec3, Vec3 normal) { return normal.y < 0.3f; };
+    return model.Without(isSide).Painted(Color()) + model.Without(std::not_fn(isSide)).Painted(Color().Shaded(0.7f));
 }
 
 const MeshPtr& VoxelMarker() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/model.h"
 #include "content/sound/sounds.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/highlight_object.h"
@@ -10,9 +11,13 @@ namespace hamletry {
 
 class PlacementTool;
 
-constexpr Color AllowedColor = Color::Hex(0xFFFFF0, 0.6f);
-constexpr Color NotAllowedColor = Color::Hex(0xF0503C, 0.6f);
-constexpr Color AlreadyExistsColor = Color::Hex(0xFFC83C, 0.6f);
+constexpr Color AllowedColor = Color::Hex(0xFFFFF0, 0.8f);
+constexpr Color NotAllowedColor = Color::Hex(0xF0503C, 0.8f);
+constexpr Color AlreadyExistsColor = Color::Hex(0xFFC83C, 0.8f);
+/// The dark edge round pale markers.
+constexpr Color ContourColor = Color::Hex(0x3A2A20);
+/// What a click would take away.
+constexpr Color RemovalColor = Color::Hex(0xC85CFF, 0.9f);
 
 /// A burst of dust about `size` across.
 Template Puff(float size, Color color = Color::Hex(0xFFF6E4));
@@ -28,6 +33,10 @@ HighlightObject& AddHighlight(Object& object, MeshPtr mesh);
 HighlightObject& AddHighlighter(PlacementTool& tool, Object& parent, MeshPtr mesh);
 /// A rounded frame round a faint sheet, lying in the x-z plane round the origin.
 MeshPtr MarkerFrame(Vec2 size);
+/// In white, for a highlighter. Those are unlit, so the sides are painted darker.
+Model AsMarker(const Model& model);
+/// The same with a dark contour, grown round the model's origin, and then moved there.
+MeshPtr MarkerGhost(const Model& model, Vec3 at = Vec3(0));
 /// The frame round the floor of one voxel.
 const MeshPtr& VoxelMarker();
 

@@ -1,11 +1,15 @@
 #include "engine/files/files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/files/preferences.h"
@@ -39,12 +43,26 @@ std::error_code WriteAndFlush(int descriptor, std::string_view content) {
     return fsync(descriptor) == 0 ? std::error_code() : LastError();
 }
 
-std::error_code WriteNewFile(const fs::path& file, std::string_view content) {
-    unlink(file.c_str());
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return LastError();
-    const std::error_code error = WriteAndFlush(descriptor, content);
-    return close(descriptor) != 0 && !error ? LastError() : error;
+constexpr std::string_view DraftPrefix = ".draft-";
+
+/// The program that writes a draft is named in it; none when the name is no draft's.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    if (!name.starts_with(DraftPrefix)) return std::nullopt;
+    const char* const end = name.data() + name.size();
+    pid_t writer = 0;
+    const auto read = std::from_chars(name.data() + DraftPrefix.size(), end, writer);
+    if (read.ec != std::errc() || read.ptr != end || writer <= 0) return std::nullopt;
+    return writer;
+}
+
+bool IsRunning(pid_t program) { return kill(program, 0) == 0 || errno == EPERM; }
+
+/// Still the file of that name, and locked by nobody else: another program may number its processes otherwise.
+bool IsAbandoned(int descriptor, const fs::path& draft) {
+    struct stat opened = {};
+    struct stat named = {};
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+           lstat(draft.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -85,14 +103,31 @@ std::error_code Write(const fs::path& file, std::string_view content) {
     fs::create_directories(folder, error);
     if (error) return error;
     // Not named after the target, whose name may be as long as a name can be.
-    const fs::path draft = folder / fmt::format(".draft-{}", getpid());
-    error = WriteNewFile(draft, content);
+    const fs::path draft = folder / fmt::format("{}{}", DraftPrefix, getpid());
+    unlink(draft.c_str());
+    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return LastError();
+    // Until the draft has its name, so that `RemoveDrafts` in another program leaves it alone.
+    flock(descriptor, LOCK_EX);
+    error = WriteAndFlush(descriptor, content);
     if (!error) fs::rename(draft, file, error);
-    if (error)
-        unlink(draft.c_str());
-    else
-        FlushFolder(folder);
+    if (error) unlink(draft.c_str());
+    // Flushed already, so a failure to close loses nothing.
+    close(descriptor);
+    if (!error) FlushFolder(folder);
     return error;
+}
+
+void RemoveDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
+        if (!writer || IsRunning(*writer)) continue;
+        const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (IsAbandoned(descriptor, entry->path())) unlink(entry->path().c_str());
+        close(descriptor);
+    }
 }
 
 }  // namespace hamletry::Files

@@ -20,5 +20,8 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// Writes the file whole or not at all, making its folder if need be. A result that tests true is the reason why it
 /// failed; the old content is then untouched.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& file, std::string_view content);
+/// Removes the drafts that `Write` left in the folder when its program was killed, and none that a running program is
+/// writing.
+void RemoveDrafts(const std::filesystem::path& folder);
 
 }  // namespace hamletry::Files

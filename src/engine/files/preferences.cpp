@@ -1,6 +1,7 @@
 #include "engine/files/preferences.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -45,7 +46,9 @@ int GetInt(const std::string& key, int fallback) {
 
 float GetFloat(const std::string& key, float fallback) {
     const Json value = Get(key);
-    return value.is_number() && std::isfinite(value.get<float>()) ? value.get<float>() : fallback;
+    // Compared in double: a larger number has no float.
+    const double number = value.is_number() ? value.get<double>() : NAN;
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {

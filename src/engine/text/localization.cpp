@@ -1,11 +1,14 @@
 #include "engine/text/localization.h"
 
+#include <algorithm>
+#include <cctype>
 #include <locale>
 #include <map>
 
 #include <boost/locale/gnu_gettext.hpp>
 
 #include "engine/files/files.h"
+#include "engine/platform/locales.h"
 
 namespace hamletry {
 namespace {
@@ -27,12 +30,29 @@ const Catalogue& CatalogueOf(const std::string& code) {
     return std::use_facet<Catalogue>(opened[code]);
 }
 
+/// The first of the locales, such as "de_DE.UTF-8", whose language is one of ours; otherwise English.
+int LanguageOf(const std::vector<std::string>& locales) {
+    const auto& languages = Localization::Languages();
+    for (std::string locale : locales) {
+        locale = locale.substr(0, locale.find_first_of("_.@-"));
+        std::ranges::transform(locale, locale.begin(), [](unsigned char c) { return std::tolower(c); });
+        const auto found = std::ranges::find(languages, locale, &Localization::Language::code);
+        if (found != languages.end()) return static_cast<int>(found - languages.begin());
+    }
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<Localization::Language>& Localization::Languages() {
     static const std::vector<Language> languages{
         {"en", "English"}, {"ru", "Русский"}, {"de", "Deutsch"}, {"es", "Español"}};
     return languages;
+}
+
+int Localization::Selected() {
+    if (!selected) selected = LanguageOf(PreferredLocales());
+    return *selected;
 }
 
 bool Localization::Select(int languageIndex) {
@@ -42,7 +62,8 @@ bool Localization::Select(int languageIndex) {
 }
 
 const char* Localization::Find(const std::string& english) {
-    return selected == 0 ? english.c_str() : CatalogueOf(Languages()[selected].code).get(0, nullptr, english.c_str());
+    const int language = Selected();
+    return language == 0 ? english.c_str() : CatalogueOf(Languages()[language].code).get(0, nullptr, english.c_str());
 }
 
 }  // namespace hamletry

@@ -17,5 +17,9 @@ int Utf16Length(std::string_view text);
 std::string Encode(char32_t character);
 /// None when the bytes are not UTF-8.
 std::optional<std::u32string> Decode(const std::string& text);
+/// White space, and the characters that are drawn as nothing at all: joiners, direction marks, a byte-order mark …
+bool IsBlank(char32_t character);
+/// The text without blank characters at either end.
+std::string Trimmed(std::string_view text);
 
 }  // namespace hamletry::Utf8

@@ -1,6 +1,7 @@
 #include "interface/menus/gameplay_menu.h"
 
 #include "engine/input/input.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"
 #include "interface/settings/game_manager.h"
 #include "persistence/save_load_system.h"
@@ -93,6 +94,8 @@ void GameplayMenu::HomeConfirmationNoButton_OnClicked() {
 }
 
 void GameplayMenu::SaveDataButton_OnClicked() {
+    // The field shows what the list will show.
+    saveFileName_InputField->SetValue(Utf8::Trimmed(saveFileName_InputField->Value()));
     if (SaveFiles::Exists(saveFileName_InputField->Value()))
         ShowPage(*saveConfirmationObj);
     else

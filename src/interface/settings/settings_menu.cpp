@@ -11,8 +11,12 @@ using Keys = PrefsManager;
 constexpr const char* FirstRunKey = "FirstRun";
 constexpr float LeastSensitivity = 0.5f;
 
-void Load(Toggle& toggle, const char* key) { toggle.SetValue(PrefsManager::GetBool(key)); }
-void Load(Slider& slider, const char* key) { slider.SetValue(PrefsManager::GetFloat(key)); }
+/// A value that is missing, of another type or out of range leaves the widget as it was designed, as on a first run.
+void Load(Toggle& toggle, const char* key) { toggle.SetValue(PrefsManager::GetBool(key, toggle.Value())); }
+void Load(Slider& slider, const char* key) {
+    const float stored = PrefsManager::GetFloat(key, slider.Value());
+    if (slider.InRange(stored)) slider.SetValue(stored);
+}
 
 void Change(bool& setting, const char* key, bool value) {
     PrefsManager::SetBool(key, setting = value);

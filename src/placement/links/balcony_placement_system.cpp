@@ -1,6 +1,7 @@
 #include "placement/links/balcony_placement_system.h"
 
 #include "placement/links/face_layer.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/slot_changes.h"
@@ -56,10 +57,15 @@ auto BalconyPlacementSystem::CheckIfAllowed(Int3 slotCoords) const -> Verdict {
     return {.allowed = Grid3By3::InBounds(slotCoords) && SlotIsCompatible(slotCoords)};
 }
 
+/// Only the slot that a click takes is shown: the cursor may lie over the balconies of the storey below.
 void BalconyPlacementSystem::Highlight(const FaceData& face) {
+    const auto clicked = GetClickedSlot(face);
     for (std::size_t i = 0; i < balconyDirections.size(); ++i) {
         const Int3 slot = GetBalconySlots(face.voxelCoordinate, face.Direction(), balconyDirections[i]);
-        ShowHighlighter(*highlighters.at(i), Grid3By3::GetPositionFromSlotCoordinates(slot), CheckIfAllowed(slot));
+        if (slot == clicked)
+            ShowHighlighter(*highlighters.at(i), Grid3By3::GetPositionFromSlotCoordinates(slot), CheckIfAllowed(slot));
+        else
+            highlighters.at(i)->Owner().SetActive(false);
     }
     highlightedFace = face.facingVoxelCoordinate;
 }
@@ -79,12 +85,24 @@ void BalconyPlacementSystem::OnLeftMouseButton() {
     tileEffects->PlaySoundOnTilePlace();
 }
 
+std::optional<Int3> BalconyPlacementSystem::BalconyToRemove() const {
+    const auto face = FaceForRemoving();
+    const auto slot = face ? GetClickedSlot(*face) : std::nullopt;
+    return slot && IsBalcony(*slot) ? slot : std::nullopt;
+}
+
+void BalconyPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    if (const auto slot = BalconyToRemove())
+        for (Int3 balcony : WithCorners(*slot, LevelEditorComponent::CurrentFaceData->Direction(), Balcony))
+            boxes.push_back(RemovalMarker::SlotBox(balcony));
+}
+
 void BalconyPlacementSystem::OnRightMouseButton() {
     const auto face = FaceForRemoving();
     if (!face) return;
     highlightedFace = face->facingVoxelCoordinate;
-    const auto slot = GetClickedSlot(*face);
-    if (!slot || !IsBalcony(*slot)) return;
+    const auto slot = BalconyToRemove();
+    if (!slot) return;
     RemoveBalconyAt(*slot, face->Direction());
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();

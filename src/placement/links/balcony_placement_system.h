@@ -38,6 +38,9 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
+    void AddRemovals(std::vector<Bounds>& boxes) override;
+    /// The balcony that a right input at the cursor would take.
+    std::optional<Int3> BalconyToRemove() const;
 
     /// The slot under the cursor, if it is one of the side's three.
     static std::optional<Int3> GetClickedSlot(const FaceData& face);

@@ -4,7 +4,9 @@
 
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/ground_plan.h"
 #include "world/grids/tile_slots.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -21,6 +23,12 @@ bool IsBridge(Int3 slot) { return Grid3By3::Holds(slot, Bridge); }
 bool EndsBridge(Int3 slot) {
     return Grid3By3::Holds(slot, AnyBuildingOrStone) || Grid3By3::Holds(slot + Dir::Up, AnyBuildingOrStone) ||
            Grid3By3::Holds(slot + Dir::Up, AnyDecoration);
+}
+
+/// Trees would stand up through the deck and its railing, and a pond or a river turns back into trees when it is cut.
+bool IsWooded(Int3 slot) {
+    const auto isWood = [](Int3 floor) { return Grid3By3::Holds(floor, LargeProp); };
+    return std::ranges::any_of(FloorSlots(Grid3By3::VoxelOf(slot)), isWood);
 }
 
 /// The cross of slots on the top level of a voxel, with the first slot beyond each arm.
@@ -103,7 +111,7 @@ auto BridgePlacementSystem::CheckIfBridgeAllowed(Int3 coords, Int3 direction) co
     if (verdict.alreadyExists) return verdict;
     for (; Grid3By3::InBounds(slot) && verdict.length < 3 * maxBridgeLength; slot += direction, ++verdict.length) {
         verdict.allowed = EndsBridge(slot) && verdict.length > 0;
-        if (EndsBridge(slot) || !SlotIsCompatible(slot)) break;
+        if (EndsBridge(slot) || !SlotIsCompatible(slot) || IsWooded(slot)) break;
     }
     return verdict;
 }
@@ -141,6 +149,18 @@ void BridgePlacementSystem::OnRightMouseButton() {
         TryRemovingBridge(face->voxelCoordinate, face->Direction());
     else
         Highlight(*face);
+}
+
+void BridgePlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    if (LevelEditorComponent::CurrentPlaceMode != PlaceMode::EraseAll) return;
+    // A click removes now; the markers would offer to build.
+    if (highlightedCoords != NoCell) UnHighlight();
+    const auto face = FaceForRemoving();
+    if (!IsSelectable(face) || !face->IsSide()) return;
+    std::vector<Int3> bridge;
+    for (Int3 slot = GetStartPoint(face->voxelCoordinate, face->Direction()); IsBridge(slot); slot += face->Direction())
+        bridge.push_back(slot);
+    RemovalMarker::AddBoxRound(boxes, bridge);
 }
 
 void BridgePlacementSystem::Highlight(const FaceData& face) {

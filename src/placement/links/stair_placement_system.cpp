@@ -4,6 +4,7 @@
 
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/slot_changes.h"
@@ -127,14 +128,27 @@ void StairPlacementSystem::OnLeftMouseButton() {
     tileEffects->PlaySoundOnTilePlace();
 }
 
-void StairPlacementSystem::OnRightMouseButton() {
+std::optional<Int3> StairPlacementSystem::StairsToRemove() const {
     const auto face = FaceForRemoving();
-    if (!face) return;
-    highlightedFaceCoords = face->facingVoxelCoordinate;
-    if (!CheckIfAllowed(highlightedFaceCoords).alreadyExists) return;
-    StairsUpdate(RemoveStairs(highlightedFaceCoords));
+    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return std::nullopt;
+    return face->facingVoxelCoordinate;
+}
+
+void StairPlacementSystem::OnRightMouseButton() {
+    if (const auto face = FaceForRemoving()) highlightedFaceCoords = face->facingVoxelCoordinate;
+    const auto voxel = StairsToRemove();
+    if (!voxel) return;
+    StairsUpdate(RemoveStairs(*voxel));
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();
+}
+
+void StairPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    const auto voxel = StairsToRemove();
+    if (!voxel) return;
+    Int3 top = *voxel;
+    while (IsStairVoxel(top + Dir::Up)) top += Dir::Up;
+    boxes.push_back(RemovalMarker::Joined(RemovalMarker::VoxelBox(*voxel), RemovalMarker::VoxelBox(top)));
 }
 
 Slots StairPlacementSystem::AddStairs(Int3 voxelCoords, int rotationCount) {

@@ -3,6 +3,7 @@
 #include "engine/time/time.h"
 #include "placement/runs.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/utilities.h"
 
@@ -12,6 +13,13 @@ namespace {
 void Retype(const std::vector<Int3>& voxels, BlockType from, BlockType to) {
     for (const Int3 voxel : voxels)
         if (VoxelGrid3By3::Holds(voxel, from)) VoxelGrid3By3::AddData(voxel, to);
+}
+
+/// Trees would grow through its deck and its railing. A mini bridge lies on the floor instead, and gives way to them.
+bool HoldsBridge(Int3 voxel) {
+    for (int corner = 0; corner < 27; ++corner)
+        if (Grid3By3::Holds(Grid3By3::GetSlotCoordinatesByCorner(voxel, corner), SlotData::Bridge)) return true;
+    return false;
 }
 
 }  // namespace
@@ -25,7 +33,8 @@ PlacementTool::Verdict NaturalPropsPlacementSystem::CheckIfAllowed(Int3 voxelCoo
     if (!VoxelGrid3By3::InBounds(voxelCoords)) return {};
     if (IsVegetation(voxelCoords)) return {.alreadyExists = true};
     const auto isColumn = [](Int3 slot) { return Grid3By3::Holds(slot, SlotData::Column); };
-    return {.allowed = BlockIsCompatible(voxelCoords) && std::ranges::none_of(FloorSlots(voxelCoords), isColumn)};
+    return {.allowed = BlockIsCompatible(voxelCoords) && std::ranges::none_of(FloorSlots(voxelCoords), isColumn) &&
+                       !HoldsBridge(voxelCoords)};
 }
 
 void NaturalPropsPlacementSystem::Highlight(const FaceData& face) {
@@ -39,11 +48,21 @@ void NaturalPropsPlacementSystem::OnLeftMouseButtonHold() {
     if (tileEffects) tileEffects->PlayPlaced(face->facingVoxelCoordinate);
 }
 
-void NaturalPropsPlacementSystem::OnRightMouseButtonHold() {
+std::optional<Int3> NaturalPropsPlacementSystem::VegetationToRemove() const {
     const auto face = FaceForRemoving();
-    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return;
-    RemoveBlock(face->facingVoxelCoordinate);
+    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return std::nullopt;
+    return face->facingVoxelCoordinate;
+}
+
+void NaturalPropsPlacementSystem::OnRightMouseButtonHold() {
+    const auto voxel = VegetationToRemove();
+    if (!voxel) return;
+    RemoveBlock(*voxel);
     if (tileEffects) tileEffects->PlaySoundOnTileRemove();
+}
+
+void NaturalPropsPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    if (const auto voxel = VegetationToRemove()) boxes.push_back(RemovalMarker::VoxelBox(*voxel));
 }
 
 void NaturalPropsPlacementSystem::AddBlock(Int3 coords) {

@@ -1,6 +1,8 @@
 #include "placement/props/small_prop_placement_system.h"
 
+#include "world/effects/clickable_object.h"
 #include "world/effects/graphical_object_effects.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/slot_changes.h"
 #include "world/grids/tile_slots.h"
@@ -200,14 +202,30 @@ SmallPropGraphicalPiece* SmallPropPlacementSystem::PropAt(Int3 slot) const {
     return found == placedPropsDict.end() ? nullptr : found->second.Get();
 }
 
-void SmallPropPlacementSystem::OnRightMouseButton() {
-    SmallPropGraphicalPiece* prop = std::exchange(propToRemove, nullptr).Get();
-    if (!MayRemove()) return;
+SmallPropGraphicalPiece* SmallPropPlacementSystem::PropToRemove(SmallPropGraphicalPiece* underPointer) const {
+    if (!MayRemove()) return nullptr;
     if (const auto face = AcceptedFace())
-        if (auto* atCursor = PropAt(Aim(*face).GetFinalizedSlot() + Dir::Up)) prop = atCursor;
-    if (!IsPlaced(prop)) return;
+        if (auto* atCursor = PropAt(Aim(*face).GetFinalizedSlot() + Dir::Up)) return atCursor;
+    return IsPlaced(underPointer) ? underPointer : nullptr;
+}
+
+void SmallPropPlacementSystem::OnRightMouseButton() {
+    SmallPropGraphicalPiece* prop = PropToRemove(std::exchange(propToRemove, nullptr).Get());
+    if (!prop) return;
     RemoveProp(*prop);
     tileEffects->PlaySoundOnTileRemove();
+}
+
+void SmallPropPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    SmallPropGraphicalPiece* underPointer = nullptr;
+    for (const auto& [slot, prop] : placedPropsDict)
+        if (prop && prop->clickableObject->mouseOnThisObject) underPointer = prop.Get();
+    if (const SmallPropGraphicalPiece* prop = PropToRemove(underPointer)) {
+        std::vector<Int3> slots;
+        std::ranges::copy_if(placedPropAlongWithOccupiedSlotsDict.at(prop), std::back_inserter(slots),
+                             Grid3By3::InBounds);
+        RemovalMarker::AddBoxRound(boxes, slots);
+    }
 }
 
 void SmallPropPlacementSystem::RemoveProp(SmallPropGraphicalPiece& prop) {

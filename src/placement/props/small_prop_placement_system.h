@@ -83,6 +83,7 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
+    void AddRemovals(std::vector<Bounds>& boxes) override;
     void Highlight(Aim aim);
 
     void CreatePreview(const Template& smallProp);
@@ -96,6 +97,8 @@ private:
     float VerticalOffset(Int3 roadSlot, Int3 buildingSlot) const;
     float VerticalOffsetAt(Vec3 position) const;
     void RemovePropAt(Int3 slot);
+    /// The prop that a right click would take: the one at the cursor, else the one that the pointer is over.
+    SmallPropGraphicalPiece* PropToRemove(SmallPropGraphicalPiece* underPointer) const;
 
     std::unordered_map<Int3, Ref<SmallPropGraphicalPiece>> placedPropsDict;
     std::unordered_map<const SmallPropGraphicalPiece*, std::vector<Int3>> placedPropAlongWithOccupiedSlotsDict;

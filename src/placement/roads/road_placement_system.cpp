@@ -1,6 +1,7 @@
 #include "placement/roads/road_placement_system.h"
 
 #include "world/effects/graphical_object_effects.h"
+#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 
 namespace hamletry {
@@ -54,12 +55,23 @@ void RoadPlacementSystem::OnLeftMouseButton() {
     tileEffects->PlaySoundOnTilePlace();
 }
 
-void RoadPlacementSystem::OnRightMouseButton() {
+std::optional<Int3> RoadPlacementSystem::RoadToRemove() const {
     const auto face = FaceForRemoving();
-    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return;
-    UpdateRoads(RemoveRoad(face->facingVoxelCoordinate));
+    if (!face || !CheckIfAllowed(face->facingVoxelCoordinate).alreadyExists) return std::nullopt;
+    return face->facingVoxelCoordinate;
+}
+
+void RoadPlacementSystem::OnRightMouseButton() {
+    const auto voxel = RoadToRemove();
+    if (!voxel) return;
+    UpdateRoads(RemoveRoad(*voxel));
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();
+}
+
+void RoadPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
+    if (const auto voxel = RoadToRemove())
+        boxes.push_back(RemovalMarker::SlotsBox(3 * *voxel, 3 * *voxel + Int3(2, 0, 2)));
 }
 
 void RoadPlacementSystem::TilePlacementSystem_OnTilePlaced(Int3 voxelCoords, TileType) {

@@ -50,11 +50,14 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
+    void AddRemovals(std::vector<Bounds>& boxes) override;
 
     /// The guarded way to write a road kind.
     void AddRoadToGrid(Int3 slot, SlotData roadType) const;
     Slots CreateRoad(Int3 voxelCoords);
     static Slots ClearVoxel(Int3 voxelCoords);
+    /// The voxel whose road a right input at the cursor would take up.
+    std::optional<Int3> RoadToRemove() const;
     Slots TryCreatingPlaza(Int3 coords) const;
     Slots CreatePlaza(Int3 coords, const Quadrant& neighbours) const;
     Slots JoinRoadsToPlaza(const Slots& plaza);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "world/editor/voxel_face_finder.h"
+#include "world/effects/removal_marker.h"
 #include "world/input/device_manager.h"
 
 namespace hamletry {
@@ -29,6 +30,7 @@ void LevelEditorComponent::OnCreate() {
 
 void LevelEditorComponent::OnEnable() {
     Listen(OnVoxelOperationChangedEvent, [this](VoxelOperation operation) { ShowHighlighterFor(operation); });
+    Listen(RemovalMarker::OnRemovalPreviewEvent, [this](std::vector<Bounds>& boxes) { AddRemovals(boxes); });
 }
 
 void LevelEditorComponent::OnDestroy() {
@@ -87,8 +89,27 @@ std::optional<FaceData> LevelEditorComponent::GetFaceForClick(const Camera& came
 
 void LevelEditorComponent::HighlightMousePosition(const Camera& camera, Vec2 screenPosition) {
     const auto face = GetFaceForClick(camera, screenPosition);
-    mouseFaceHighlighter.HighlightFace(face, face && IsWithinLocalBounds(face->facingVoxelCoordinate));
+    const FaceUse use = UseOfClickAt(face);
+    mouseFaceHighlighter.HighlightFace(use == FaceUse::Nothing ? std::nullopt : face, use == FaceUse::Change);
     CurrentFaceData = face;
+}
+
+auto LevelEditorComponent::UseOfClickAt(const std::optional<FaceData>& face) const -> FaceUse {
+    // While a click removes, the removal marker shows what it would take.
+    if (!face || CurrentPlaceMode != PlaceMode::Place) return FaceUse::Nothing;
+    if (CurrentVoxelOperation == VoxelOperation::Decoration && DecorationUseAt) return DecorationUseAt(*face);
+    return IsWithinLocalBounds(face->facingVoxelCoordinate) ? FaceUse::Change : FaceUse::Refused;
+}
+
+void LevelEditorComponent::AddRemovals(std::vector<Bounds>& boxes) const {
+    const auto& face = CurrentFaceData;
+    if (CurrentPlaceMode != PlaceMode::Remove || CurrentVoxelOperation != VoxelOperation::VoxelMode) return;
+    if (!face || !IsWithinLocalBounds(face->voxelCoordinate)) return;
+    const Int3 target = face->voxelCoordinate;
+    Int3 top = target;
+    if (dontAllowHangingObjects && filledVoxelsDictionary.contains(target))
+        while (filledVoxelsDictionary.contains(top + Dir::Up)) top += Dir::Up;
+    boxes.push_back(RemovalMarker::Joined(RemovalMarker::VoxelBox(target), RemovalMarker::VoxelBox(top)));
 }
 
 void LevelEditorComponent::AddTileAtCursor(const Camera& camera, Vec2 screenPosition) {

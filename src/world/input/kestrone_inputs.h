@@ -38,6 +38,8 @@ public:
 
     bool IsLeftDrag() const { return left.gesture == Gesture::Drag; }
     bool IsRightDrag() const { return right.gesture == Gesture::Drag; }
+    /// A held button paints.
+    bool IsStroke() const { return left.gesture == Gesture::Stroke || right.gesture == Gesture::Stroke; }
 
     /// Rises from 0 to 1 while a held button waits to paint, and stays at 1 while it does.
     float StrokeProgress() const;

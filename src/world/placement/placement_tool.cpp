@@ -2,6 +2,7 @@
 
 #include "engine/ui/event_system.h"
 #include "state/camera_flags.h"
+#include "world/effects/removal_marker.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/kestrone_inputs.h"
 
@@ -15,6 +16,8 @@ void PlacementTool::Engage(Component& self, bool ticking) {
         [this](VoxelOperation operation) { OnVoxelOperationChanged(operation); }));
     subscriptions.push_back(left.Subscribe([this] { OnLeftMouseButton(); }));
     subscriptions.push_back(right.Subscribe([this] { OnRightMouseButton(); }));
+    subscriptions.push_back(
+        RemovalMarker::OnRemovalPreviewEvent.Subscribe([this](std::vector<Bounds>& boxes) { AddRemovals(boxes); }));
     if (ticking) tick = self.InvokeRepeating(0.1f, 0.1f, [this] { Highlight_Tick(); });
 }
 
@@ -29,8 +32,11 @@ void PlacementTool::OnVoxelOperationChanged(VoxelOperation operation) {
 
 void PlacementTool::Highlight_Tick() {
     if (!IsSelected()) return;
-    // A prop's ghost still shows behind the buttons, since one of them turns it.
-    const bool hidden = EventSystem::IsPointerOverInterface() && traits.operation != VoxelOperation::SmallProps;
+    const bool overInterface = EventSystem::IsPointerOverInterface();
+    // A prop's ghost stays where it was aimed while the pointer is on the buttons, since one of them turns it.
+    if (overInterface && traits.operation == VoxelOperation::SmallProps) return;
+    // While a click removes, what it would take is shown in place of what the tool would build.
+    const bool hidden = overInterface || LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
     if (const auto face = AcceptedFace(); face && !hidden)
         Highlight(*face);
     else

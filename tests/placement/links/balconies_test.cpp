@@ -25,8 +25,21 @@ TEST_F(Balconies, HangOnlyAtTheFootOfASideWithAirBelow) {
     EXPECT_THAT(SlotsHolding(Balcony), IsEmpty());
     Play("click 5 2 5 back 1 -1\n wait 0.2");
     EXPECT_THAT(SlotsHolding(Balcony), ElementsAre(Int3(17, 6, 14)));
-    EXPECT_EQ(HighlightOf(tool, 0), tool.allowedColor);
+    // Only the slot that a click would take shows.
+    EXPECT_EQ(HighlightOf(tool, 0), std::nullopt);
     EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
+    Play("hover 5 2 5 back 0 -1\n wait 0.2");
+    EXPECT_EQ(HighlightOf(tool, 0), tool.allowedColor);
+    EXPECT_EQ(HighlightOf(tool, 1), std::nullopt);
+}
+
+TEST_F(Balconies, ShowNothingBetweenTwoStoreysWhereAClickAddsNone) {
+    const auto& tool = The<BalconyPlacementSystem>();
+    Play("click 5 2 5 back 1 -1\n click 5 2 5 back -1 -1");
+    // The top of the lower storey's side lies between the two balconies, and its own balcony slots are far below.
+    Play("click 5 1 5 back 0 1\n wait 0.2");
+    EXPECT_THAT(SlotsHolding(Balcony), SizeIs(2));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(HighlightOf(tool, i), std::nullopt);
 }
 
 TEST_F(Balconies, FillTheCornerBetweenTwoLedgesForAsLongAsBothStand) {

@@ -1,3 +1,8 @@
+#include <fstream>
+
+#include "engine/files/files.h"
+#include "persistence/save_format.h"
+#include "persistence/save_load_system.h"
 #include "placement/links/bridge_placement_system.h"
 #include "placement/links/link_test.h"
 
@@ -41,6 +46,46 @@ TEST_F(Bridges, SpanTheGapsThatTheirMarkersAllow) {
         EXPECT_THAT(SlotsHolding(Bridge), SizeIs(length));
         EXPECT_EQ(tool.highlightedCoords, length > 0 ? NoCell : Int3(3, 0, 5));
     }
+}
+
+/// Over a quay from (3, 0, 5) to (7, 0, 5), between two piers of that many storeys at its ends.
+constexpr const char* Quay = "fill 3 0 5 7 0 5\n fill 3 1 5 3 {0} 5\n fill 7 1 5 7 {0} 5\n tool forest";
+
+TEST_F(Bridges, PassOverNoWoodNorPond) {
+    const std::tuple<int, const char*, std::size_t> cases[] = {
+        {1, "", 9},
+        {1, "click 4 0 5 up", 0},
+        {1, "click 5 0 5 up", 0},
+        {1, "click 6 0 5 up", 0},
+        {1, "click 5 0 6 up\n click 4 0 4 up", 9},
+        {1, "click 5 0 5 up\n click 6 0 5 up\n click 5 0 6 up\n click 6 0 6 up", 0},
+        {2, "click 4 0 5 up\n click 5 0 5 up\n click 6 0 5 up", 9},
+    };
+    for (const auto& [storeys, wood, length] : cases) {
+        SCOPED_TRACE(wood);
+        Play(fmt::format("new\n {}\n {}\n tool bridge\n click 3 {} 5 up", fmt::format(Quay, storeys), wood, storeys));
+        const auto& tool = The<BridgePlacementSystem>();
+        EXPECT_EQ(HighlightOf(tool, 1), length > 0 ? tool.allowedColor : tool.notAllowedColor);
+        Play("marker bridge right");
+        EXPECT_THAT(SlotsHolding(Bridge), SizeIs(length));
+    }
+}
+
+// As a town was saved before bridges kept clear of woods.
+TEST_F(Bridges, LaidThroughAWoodInAnOlderTownStillLoadAndGo) {
+    Play(fmt::format(Quay, 1) + "\n click 4 0 5 up\n click 5 0 5 up\n click 6 0 5 up\n wait 1");
+    SaveDataSerializable town = SaveLoadSystem::Instance->Records();
+    for (int x = 12; x < 21; ++x) town.smallGridDataList.push_back({{x, 5, 16}, Bridge});
+    std::ofstream(Files::DataFolder() / "Wooded.json") << SaveFormat::Write(town);
+
+    Play("new\n load Wooded\n wait 1\n tool bridge\n click 3 1 5 up");
+    EXPECT_THAT(SlotsHolding(Bridge), SizeIs(9));
+    EXPECT_THAT(SlotsHolding(LargeProp), SizeIs(27));
+    const auto& tool = The<BridgePlacementSystem>();
+    EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
+    Play("marker bridge right right\n click 3 1 5 up\n marker bridge right");
+    EXPECT_THAT(SlotsHolding(Bridge), IsEmpty());
+    EXPECT_THAT(SlotsHolding(LargeProp), SizeIs(27));
 }
 
 TEST_F(Bridges, GoWithWhatCarriesThem) {

@@ -1,0 +1,126 @@
+#include "engine/input/input_feed.h"
+#include "engine/ui/event_system.h"
+#include "placement/links/balcony_placement_system.h"
+#include "placement/links/ladder_placement_system.h"
+#include "placement/links/stair_placement_system.h"
+#include "placement/nature/natural_props_placement_system.h"
+#include "placement/props/small_prop_placement_system.h"
+#include "placement/roads/road_placement_system.h"
+#include "support/town_queries.h"
+#include "support/town_test.h"
+#include "world/effects/removal_marker.h"
+
+namespace hamletry {
+namespace {
+
+/// Everything that a click can change, cell by cell.
+struct Town {
+    std::unordered_map<Int3, SlotData> slots;
+    std::unordered_map<Int3, BlockType> blocks;
+
+    static Town Now() {
+        Town town;
+        Grid3By3::GridDataArray.ForEach([&](Int3 slot, SlotData kind) {
+            if (kind != SlotData::Empty) town.slots.emplace(slot, kind);
+        });
+        VoxelGrid3By3::GridDataArray.ForEach([&](Int3 voxel, BlockType type) {
+            if (type != VoxelGrid3By3::EmptySlotType) town.blocks.emplace(voxel, type);
+        });
+        return town;
+    }
+    bool operator==(const Town&) const = default;
+
+    /// The middles of the slots and voxels that held something here and something else, or nothing, in `after`.
+    std::vector<Vec3> TakenIn(const Town& after) const {
+        std::vector<Vec3> taken;
+        for (const auto& [slot, kind] : slots)
+            if (!after.slots.contains(slot) || after.slots.at(slot) != kind)
+                taken.push_back(Grid3By3::GetPositionFromSlotCoordinates(slot));
+        for (const auto& [voxel, type] : blocks)
+            if (!after.blocks.contains(voxel) || after.blocks.at(voxel) != type)
+                taken.push_back(LevelEditorComponent::VoxelPosition(voxel));
+        return taken;
+    }
+};
+
+bool ShowsAllowed(const PlacementTool& tool) {
+    return std::ranges::any_of(tool.highlighters, [&](const Ref<HighlightObject>& highlighter) {
+        return highlighter->Owner().IsActive() &&
+               highlighter->meshes.at(0)->GetMaterial().baseColor == tool.allowedColor;
+    });
+}
+
+/// Whether what is shown at the cursor promises that a click changes the town.
+bool PromisesAChange() {
+    if (LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place)
+        return !Scene::Root().GetInChildren<RemovalMarker>()->Shown().empty();
+    switch (LevelEditorComponent::CurrentVoxelOperation) {
+        case VoxelOperation::VoxelMode:
+        case VoxelOperation::Decoration: {
+            const MouseFaceHighlighter& marker = LevelEditorComponent::Instance->mouseFaceHighlighter;
+            return marker.highlightToFaceRotator->IsActive() && marker.normalModel->IsActive();
+        }
+        case VoxelOperation::Road: return ShowsAllowed(The<RoadPlacementSystem>());
+        case VoxelOperation::LargeVegetation: return ShowsAllowed(The<NaturalPropsPlacementSystem>());
+        case VoxelOperation::Stairs: return ShowsAllowed(The<StairPlacementSystem>());
+        case VoxelOperation::Ladder: return ShowsAllowed(The<LadderPlacementSystem>());
+        case VoxelOperation::Balcony: return ShowsAllowed(The<BalconyPlacementSystem>());
+        case VoxelOperation::SmallProps: {
+            const auto& props = The<SmallPropPlacementSystem>();
+            const SmallPropGraphicalPiece* ghost = props.SelectedProp();
+            return ghost && ghost->Owner().IsActive() && ghost->highlightObject->Owner().IsActive() &&
+                   ghost->highlightObject->meshes.at(0)->GetMaterial().baseColor == props.allowedColor;
+        }
+        default: return false;
+    }
+}
+
+/// The village seen as a player sees it when the game starts, with each tool in turn.
+class Cursor : public TownTest, public testing::WithParamInterface<const char*> {
+protected:
+    Cursor() {
+        PlayScenarioFile(player, "tests/scenarios/village.scenario");
+        Play(GetParam());
+        Play("view 35 30 70");
+    }
+
+    /// Rests the pointer on a pixel counted from the top left, long enough for every highlight to follow.
+    void PointAt(int x, int y) {
+        InputFeed::MoveMouseTo(Player::ScreenPixel({x, y}));
+        Play("wait 0.25");
+    }
+};
+
+TEST_P(Cursor, AClickChangesTheTownExactlyWhereTheHighlightPromisesIt) {
+    int promised = 0;
+    for (int y = 200; y <= 500; y += 50)
+        for (int x = 380; x <= 920; x += 60) {
+            PointAt(x, y);
+            // There a click is the interface's.
+            if (EventSystem::IsPointerOverInterface()) continue;
+            const bool promise = PromisesAChange();
+            const std::vector<Bounds> shown = Scene::Root().GetInChildren<RemovalMarker>()->Shown();
+            const Town before = Town::Now();
+            Play(fmt::format("tap {} {}\nwait 0.3", x, y));
+            const Town after = Town::Now();
+            SCOPED_TRACE(fmt::format("pixel {} {}", x, y));
+            EXPECT_EQ(promise, before != after);
+            promised += promise;
+            if (!promise || LevelEditorComponent::CurrentPlaceMode == PlaceMode::Place) continue;
+            // What went lies in a marked box.
+            const std::vector<Vec3> taken = before.TakenIn(after);
+            EXPECT_TRUE(std::ranges::any_of(taken, [&](Vec3 middle) {
+                return std::ranges::any_of(shown, [&](const Bounds& box) { return box.Contains(middle); });
+            }));
+        }
+    // The sweep met places where the tool works, not only where it does nothing.
+    EXPECT_GT(promised, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, Cursor,
+                         testing::Values("tool stone", "tool door", "tool road", "tool forest", "tool stairs",
+                                         "tool ladder", "tool balcony", "tool prop bench", "mode erase",
+                                         "tool stone\nmode remove"));
+
+}  // namespace
+}  // namespace hamletry
