@@ -130,9 +130,10 @@ TEST_F(ToolPalette, ShowsThePaintingBarWhileAStrokeLastsIfWanted) {
     }
 }
 
-/// The part of a rectangle that can be seen.
+/// The part of a rectangle that can be seen: in a list that scrolls, what is not clipped off; elsewhere, all of it.
 Rect Seen(const UIRect& rect) {
     const Rect area = rect.ScreenRect(), clip = rect.ScreenClip();
+    if (clip == Screen::Area()) return area;
     const Vec2 low = glm::max(area.position, clip.position);
     return {low, glm::max(glm::min(area.position + area.size, clip.position + clip.size) - low, 0.f)};
 }
@@ -147,7 +148,7 @@ TEST_F(ToolPalette, StaysInTheMainCamerasHalfOfASplitView) {
     Start();
     Press({"Split view", "Props"});
     const Object& palette = *Scene::Root().Find("Palette");
-    for (const Int2 size : {Int2{1280, 720}, Int2{800, 600}, Int2{3840, 2160}}) {
+    for (const Int2 size : {Int2{1280, 720}, Int2{800, 600}, Int2{3840, 2160}, Int2{720, 1280}}) {
         Screen::size = size;
         player.Step();
         int seen = 0;

@@ -48,6 +48,8 @@ public:
           mainBar(Bar(bars, "Main buttons")),
           singleTools(mainBar.Add<UIButtonSelector>()),
           modes(Bar(bars, "Modes").Add<UIButtonSelector>()) {
+        // In half of a narrow screen, the main buttons take two rows.
+        mainBar.Get<UIRect>()->flow = Flow::Wrap;
         AddModes(display);
         AddGroup(Tools::Buildings());
         AddGroup(Tools::Walls());
