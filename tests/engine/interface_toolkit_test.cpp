@@ -164,7 +164,7 @@ TEST_F(Toolkit, WordsWrapShrinkAndAreCutToStayInTheirBox) {
 }
 
 TEST(Texts, FollowTheLanguageAndLeaveNamesAlone) {
-    const Text question = Tr("“{}” will be gone for good.", "{} Back");
+    const Text question = Tr("\"{}\" will be gone for good.", "{} Back");
     ASSERT_TRUE(Localization::Select(2));
     EXPECT_FALSE(Localization::Select(4));
     EXPECT_EQ(question.Resolve(), "„{} Back“ geht für immer verloren.");

@@ -3,7 +3,11 @@
 #include "engine/engine.h"
 #include "engine/files/files.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "interface/menus/gameplay_menu.h"
+#include "interface/menus/load_game_button.h"
 #include "persistence/save_load_system.h"
 #include "support/menu_test.h"
 #include "world/tiles/tile_placement_system.h"
@@ -167,7 +171,7 @@ TEST_F(PauseMenu, ATownThatCannotBeDeletedStaysListedAndSaysSo) {
     Press({"Delete"});
     ASSERT_TRUE(!wasSuperuser || seteuid(0) == 0);
     fs::permissions(Files::DataFolder(), fs::perms::owner_all);
-    EXPECT_TRUE(Shows("“Town” could not be deleted"));
+    EXPECT_TRUE(Shows("\"Town\" could not be deleted"));
     Press({"Delete", "Delete"});
     EXPECT_FALSE(Shows("could not be deleted"));
 }
@@ -182,10 +186,23 @@ TEST_F(PauseMenu, StaysShutWhileATownLoads) {
     EXPECT_FALSE(Shows("Building your town"));
 }
 
+TEST_F(PauseMenu, TakesOneEscapeForEachStep) {
+    ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", "{\"largeGridDataList\": [{"));
+    Play("load Town\nwait 0.5");
+    ASSERT_TRUE(Shows("is damaged"));
+    const std::pair<bool, bool> steps[] = {{false, false}, {false, true}, {false, false}};
+    for (const auto& [notice, menu] : steps) {
+        hands->Tap(Key::Escape);
+        player.Wait(0.5f);
+        EXPECT_EQ(Shows("is damaged"), notice);
+        EXPECT_EQ(FindWidget("Keep building") != nullptr, menu);
+    }
+}
+
 TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", "{\"largeGridDataList\": [{"));
     Play("load Town\nwait 0.5");
-    EXPECT_TRUE(Shows("The file of “Town” is damaged"));
+    EXPECT_TRUE(Shows("The file of \"Town\" is damaged"));
     Press({"Menu"});
     EXPECT_FALSE(Shows("is damaged")) << "it would lie over the menu";
     Press({"Keep building", "Start a new town", "Menu"});
@@ -201,7 +218,7 @@ TEST_F(PauseMenu, SaysHowManyPiecesOfATownWereLeftOut) {
     ASSERT_FALSE(Files::Write(Files::DataFolder() / "Town.json", patchy));
     Play("load Town\nwait 0.5");
     EXPECT_EQ(TilePlacementSystem::TileCount(), 1);
-    EXPECT_TRUE(Shows("Some pieces of “Town” could not be read or placed"));
+    EXPECT_TRUE(Shows("Some pieces of \"Town\" could not be read or placed"));
     EXPECT_TRUE(Shows("Its file stays as it was until you save the town."));
     EXPECT_TRUE(Shows("Pieces left out: 2"));
     Press({"Keep building"});
@@ -210,6 +227,55 @@ TEST_F(PauseMenu, SaysHowManyPiecesOfATownWereLeftOut) {
     SaveAs("Town");
     Press({"Replace"});
     EXPECT_EQ(FileOf("Town"), file);
+}
+
+class TownList : public MenuTest {
+protected:
+    TownList() { Play("new\nsave Harbour\nsave Mill\nsave Quay\nmenu"); }
+
+    /// Where each town's buttons and the back button are.
+    static std::vector<Rect> Rows() {
+        std::vector<Rect> rows;
+        for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll())
+            if (rect->Owner().Get<LoadGameButton>()) rows.push_back(rect->ScreenRect());
+        rows.push_back(Widget("Back").Get<UIRect>()->ScreenRect());
+        return rows;
+    }
+};
+
+TEST_F(TownList, KeepsTheOtherTownsInPlaceWhenOneIsDeleted) {
+    Press({"Load a town"});
+    const std::vector<Rect> before = Rows();
+    ASSERT_EQ(before.size(), 4);
+    const float pitch = before[0].position.y - before[1].position.y;
+    hands->PressAt(before[0].position + before[0].size - Vec2(20, before[0].size.y / 2));
+    Press({"Delete"});
+    ASSERT_FALSE(SaveFiles::Exists("Harbour"));
+    EXPECT_THAT(Rows(), testing::ElementsAre(before[1], before[2], before[3]));
+
+    Press({"Back", "Load a town"});
+    const std::vector<Rect> after = Rows();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_FLOAT_EQ(after[0].position.y - after[1].position.y, pitch) << "the list closes up when it is opened again";
+}
+
+TEST_F(TownList, StartsEveryNameWhereTheOthersStart) {
+    Play("new\nsave A very long name for a little town by the sea, with its harbour\nmenu");
+    Press({"Load a town"});
+    std::vector<float> starts;
+    bool shrunk = false;
+    for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll()) {
+        const auto* name = dynamic_cast<const Label*>(graphic);
+        if (!name || !rect->Owner().GetInParent<LoadGameButton>() || rect->Owner().name != "Words") continue;
+        shrunk |= name->FittingShare(rect->Size().x) < 1;
+        DrawList list;
+        name->Paint(list, *rect, 1);
+        starts.push_back(
+            std::ranges::min(list.Points(), {}, [](const auto& point) { return point.position.x; }).position.x);
+    }
+    ASSERT_EQ(starts.size(), 4);
+    EXPECT_TRUE(shrunk) << "the long name had to shrink";
+    for (const float start : starts) EXPECT_NEAR(start, starts.front(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "characters/people/ai_manager.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/hud/gameplay_ui.h"
+#include "interface/widgets/ui_hint.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "state/settings.h"
 #include "support/menu_test.h"
@@ -125,6 +128,67 @@ TEST_F(ToolPalette, ShowsThePaintingBarWhileAStrokeLastsIfWanted) {
         player.Step(2);
         EXPECT_FALSE(GameplayUI::Instance->speedModeBarBG->IsActive());
     }
+}
+
+/// The part of a rectangle that can be seen: in a list that scrolls, what is not clipped off; elsewhere, all of it.
+Rect Seen(const UIRect& rect) {
+    const Rect area = rect.ScreenRect(), clip = rect.ScreenClip();
+    if (clip == Screen::Area()) return area;
+    const Vec2 low = glm::max(area.position, clip.position);
+    return {low, glm::max(glm::min(area.position + area.size, clip.position + clip.size) - low, 0.f)};
+}
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* step = &object; step; step = step->Parent())
+        if (step == &ancestor) return true;
+    return false;
+}
+
+TEST_F(ToolPalette, StaysInTheMainCamerasHalfOfASplitView) {
+    Start();
+    Press({"Split view", "Props"});
+    const Object& palette = *Scene::Root().Find("Palette");
+    for (const Int2 size : {Int2{1280, 720}, Int2{800, 600}, Int2{3840, 2160}, Int2{720, 1280}}) {
+        Screen::size = size;
+        player.Step();
+        int seen = 0;
+        for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll()) {
+            const Rect part = Seen(*rect);
+            if (!graphic || !IsWithin(rect->Owner(), palette) || part.size.x * part.size.y <= 0) continue;
+            ++seen;
+            const std::string where = fmt::format("{} at {}", rect->Owner().name, size);
+            EXPECT_GT(part.position.x, size.x / 2.f) << where;
+            EXPECT_LE(part.position.x + part.size.x, size.x) << where;
+        }
+        EXPECT_GT(seen, 20) << "the palette is on the screen";
+    }
+    Press({"bench"});
+    EXPECT_EQ(Tool(), SmallProps);
+}
+
+TEST_F(ToolPalette, KeepsTheHintsOfTheViewButtonsOffTheTableColours) {
+    Start();
+    Press({"Table colour"});
+    const std::vector<Object*> colours = Scene::Root().Find("Table colours")->Children();
+    for (const char* button : {"Table colour", "Split view", "Day and night", "Hide the buttons"}) {
+        Play(fmt::format("point {}", button));
+        const UIHint& hint = *Widget(button).Get<UIHint>();
+        ASSERT_TRUE(hint.hintUIObj->IsActive()) << button;
+        const Rect words = hint.hintUIObj->Get<UIRect>()->ScreenRect();
+        for (const Object* colour : colours) {
+            const Rect swatch = colour->Get<UIRect>()->ScreenRect();
+            const bool apart = words.position.y + words.size.y <= swatch.position.y ||
+                               swatch.position.y + swatch.size.y <= words.position.y ||
+                               words.position.x + words.size.x <= swatch.position.x ||
+                               swatch.position.x + swatch.size.x <= words.position.x;
+            EXPECT_TRUE(apart) << button << " over " << colour->name;
+        }
+    }
+    const Rect swatch = colours.front()->Get<UIRect>()->ScreenRect();
+    Press({"Table colour"});
+    Play("point Table colour");
+    const Rect words = Widget("Table colour").Get<UIHint>()->hintUIObj->Get<UIRect>()->ScreenRect();
+    EXPECT_GT(words.position.y, swatch.position.y) << "with the colours put away, the hint is back under its button";
 }
 
 TEST_F(ToolPalette, SendsThePeopleHomeAndFetchesThemBack) {

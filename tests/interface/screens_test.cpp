@@ -109,5 +109,29 @@ TEST_F(Screens, CanAllBeReachedAndLeftWithAGamepad) {
     }
 }
 
+TEST(Texts, PutANameBetweenMarksThatMatchInEveryLanguage) {
+    const std::string name = "Ёлки";
+    const Text messages[] = {
+        Tr("\"{}\" will be gone for good.", name),
+        Tr("\"{}\" could not be deleted. Its folder may be write-protected.", name),
+        Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name),
+        Tr("A town called \"{}\" is saved already. This one will take its place.", name),
+        Tr("Some pieces of \"{}\" could not be read or placed, and the town has opened without them. Its file stays as "
+           "it was until you save the town.",
+           name),
+    };
+    const std::string quoted[] = {'"' + name + '"', "„" + name + "“", "«" + name + "»"};
+    for (int language = 0; language < std::ssize(Localization::Languages()); ++language) {
+        Localization::Select(language);
+        for (const Text& message : messages) {
+            const std::string words = message.Resolve();
+            EXPECT_TRUE(std::ranges::any_of(quoted, [&](const auto& marks) {
+                return words.find(marks) != std::string::npos;
+            })) << words;
+        }
+    }
+    Localization::Select(0);
+}
+
 }  // namespace
 }  // namespace hamletry

@@ -101,6 +101,35 @@ TEST_F(Tank, IsNeverShrunkInsideOut) {
     EXPECT_NEAR(water.Dimensions.z, least + 3, 1e-3f);
 }
 
+TEST_F(Tank, KeepsTheOutlineOfATileToComeClearOfItsGlassAndFrame) {
+    Edit("tool stone\nfill 14 0 14 17 0 17\nfill 21 0 16 21 0 16\nhover 22 -1 16 up");
+    Edit("clear 21 0 16 21 0 16\ntool large1");
+    // The glass begins where the water ends, give or take its edge's retraction.
+    const Bounds tank = MeshBounds(container), inside = Bounds::Around(water.SurfaceCenter(), water.Dimensions + 0.05f);
+    const auto overlap = [](const Bounds& a, const Bounds& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.z < b.max.z && b.min.z < a.max.z;
+    };
+    const auto contains = [](const Bounds& a, const Bounds& b) {
+        return a.min.x <= b.min.x && b.max.x <= a.max.x && a.min.z <= b.min.z && b.max.z <= a.max.z;
+    };
+    const Object& outline = *Scene::Root().Find("Tile outline");
+    const std::pair<Int3, const char*> cells[] = {
+        {{20, 0, 16}, "inside, by the wall"},
+        {{21, 0, 16}, "beyond the wall on the right"},
+        {{16, 0, 10}, "beyond the back wall"},
+        {{21, 0, 21}, "beyond a corner"},
+        {{25, 0, 16}, "far out"},
+    };
+    for (const auto& [cell, where] : cells) {
+        Edit(fmt::format("hover {} {} {} up", cell.x, cell.y - 1, cell.z));
+        const Bounds drawn = MeshBounds(outline);
+        EXPECT_TRUE(contains(inside, drawn) || !overlap(drawn, tank)) << where;
+        EXPECT_GT(std::min(drawn.Size().x, drawn.Size().z), 1.75f) << where << ": still most of a tile";
+        EXPECT_GT(drawn.Size().y, 2.8f) << where;
+    }
+    EXPECT_NEAR(MeshBounds(outline).Size().x, MeshBounds(outline).Size().z, 0.01f) << "far out, it is whole";
+}
+
 TEST_F(Tank, StandsOnATableThatKeepsItsChosenMaterial) {
     auto& table = The<TableMaterialSwitcher>();
     EXPECT_NEAR(MeshBounds(container).min.y, table.Owner().Position().y, 1e-4);

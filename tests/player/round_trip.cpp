@@ -2,11 +2,15 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "persistence/save_format.h"
 #include "persistence/save_load_system.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "world/grids/grid_3by3.h"
+#include "world/lookup/graphical_piece.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -26,6 +30,15 @@ Lines WhatStands() {
                                       Window_Decoration, Vegetation, LargeProp};
         if (kind != Empty && AnyAccepts(placed, kind)) lines.insert(fmt::format("{} {}", slot, NameOf(kind)));
     });
+    // Trees are not saved, and are grown again as they were.
+    for (const auto* piece : Scene::Root().GetAllInChildren<VoxelGridGraphicalPiece>()) {
+        const Object* look = piece->graphicsParent.Get();
+        if (!look || look->IsDoomed()) continue;
+        const auto* renderer = look->GetInChildren<MeshRenderer>();
+        lines.insert(fmt::format("{} {} looks {} {} {}", piece->Owner().Position(), piece->Owner().name,
+                                 look->LocalScale(), look->YawAngle(),
+                                 fmt::ptr(renderer ? renderer->GetMesh().get() : nullptr)));
+    }
     for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>())
         if (SmallPropPlacementSystem::Instance->IsPlaced(prop))
             lines.insert(

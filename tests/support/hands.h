@@ -21,13 +21,14 @@ public:
     void ClickTheTown();
     /// Removes what is there.
     void RemoveFromTheTown();
+    /// Presses a point of the screen, in pixels from its lower left corner.
+    void PressAt(Vec2 point);
     template <class Button>
     void Tap(Button button);
 
 private:
     void Push(PadButton button);
     void PointAt(Vec2 point);
-    void PressAt(Vec2 point);
     void StepTo(const Object& widget);
 
     Player& player;

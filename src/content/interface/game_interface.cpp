@@ -39,7 +39,7 @@ Notice AddNotice(Object& display, const char* name, Text title, Text closing, in
 void AddDamagedTownNotice(Object& display) {
     const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Start a new town"));
     SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas, [notice](const std::string& name) {
-        notice.paragraphs[0]->text = Tr("The file of “{}” is damaged. It has been left exactly as it was.", name);
+        notice.paragraphs[0]->text = Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
         notice.canvas.SetActive(true);
     });
 }
@@ -47,10 +47,10 @@ void AddDamagedTownNotice(Object& display) {
 void AddTownInPartNotice(Object& display) {
     const Notice notice = AddNotice(display, "Town in part", Tr("Some pieces were left out"), Tr("Keep building"), 2);
     SaveLoadSystem::OnLoadedInPart_Event.Connect(notice.canvas, [notice](const std::string& name, std::size_t count) {
-        notice.paragraphs[0]->text =
-            Tr("Some pieces of “{}” could not be read or placed, and the town has opened without them. Its file stays "
-               "as it was until you save the town.",
-               name);
+        notice.paragraphs[0]->text = Tr(
+            "Some pieces of \"{}\" could not be read or placed, and the town has opened without them. Its file stays "
+            "as it was until you save the town.",
+            name);
         notice.paragraphs[1]->text = Tr("Pieces left out: {}", std::to_string(count));
         notice.canvas.SetActive(true);
     });

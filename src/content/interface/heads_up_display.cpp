@@ -11,6 +11,7 @@
 #include "interface/surroundings/table_material_switcher.h"
 #include "interface/utilities/hide_objects_and_wait.h"
 #include "interface/utilities/object_events.h"
+#include "interface/widgets/ui_hint.h"
 
 namespace hamletry {
 namespace {
@@ -82,6 +83,17 @@ HideObjectsAndWait& AddClearView(Object& display, Object& buttons) {
     return clearView;
 }
 
+/// The colours lie under the view buttons, where their hints would: while they are out, the hints drop below them.
+void KeepHintsOffTheColours(const Object& bar, Object& colours) {
+    constexpr float Drop = ButtonSize + 3 * Spacing;
+    auto& events = colours.Add<ObjectEvents>();
+    for (const UIHint* hint : bar.GetAllInChildren<UIHint>()) {
+        UIRect& rect = *hint->hintUIObj->Get<UIRect>();
+        events.OnShownEvent.Connect(rect, [&rect] { rect.anchoredPosition.y -= Drop; });
+        events.OnHiddenEvent.Connect(rect, [&rect] { rect.anchoredPosition.y += Drop; });
+    }
+}
+
 void AddViewButtons(Object& canvas, GameplayUI& ui) {
     Object& corner = Group(canvas, "View", {.anchor = Anchor::TopRight, .flow = Flow::Column, .gap = Spacing});
     Object& bar = Bar(corner, "View buttons", Anchor::Right);
@@ -96,6 +108,7 @@ void AddViewButtons(Object& canvas, GameplayUI& ui) {
         PlayClickSound();
         clearView.HideComponents();
     });
+    KeepHintsOffTheColours(bar, *ui.tableMenuObj);
 }
 
 void AddMenuButtons(Object& canvas, GameplayUI& ui) {
@@ -110,16 +123,18 @@ void AddMenuButtons(Object& canvas, GameplayUI& ui) {
     });
 }
 
-/// Shows the line between the two views together with their icon.
-void BindDivider(Object& line, Object& twoViewsIcon) {
+/// Shows the line between the two views, and the room of the second one, together with their icon.
+void BindSecondView(Object& line, Object& room, Object& twoViewsIcon) {
     auto& events = twoViewsIcon.Add<ObjectEvents>();
-    events.OnShownEvent.Connect(line, [&line] { line.SetActive(true); });
-    events.OnHiddenEvent.Connect(line, [&line] { line.SetActive(false); });
+    for (Object* shown : {&line, &room}) {
+        events.OnShownEvent.Connect(*shown, [shown] { shown->SetActive(true); });
+        events.OnHiddenEvent.Connect(*shown, [shown] { shown->SetActive(false); });
+    }
 }
 
-void AddPaintingBar(Object& canvas, GameplayUI& ui) {
+void AddPaintingBar(Object& mainView, GameplayUI& ui) {
     const UIBox box{.size = {180, 22}, .anchor = Anchor::Top, .anchoredPosition = {0, -110}, .padding = {5, 5}};
-    ui.speedModeBarBG = Patch(canvas, box, Theme::Cream).Owner();
+    ui.speedModeBarBG = Patch(mainView, box, Theme::Cream).Owner();
     ui.speedModeBarFill = Patch(*ui.speedModeBarBG, {.size = {Fill, Fill}}, Theme::Accent);
     ui.speedModeBarBG->SetActive(false);
 }
@@ -133,11 +148,15 @@ Object& AddHeadsUpDisplay(const LoadingPanel& loading) {
     ui.loadingBarFillImage = loading.bar;
     Object& canvas = AddCanvas("Buttons", Theme::HudLayer, &display);
     Object& divider = Patch(canvas, {.size = {6, Fill}, .floats = true}, Theme::Cream, 0).Owner();
-    AddPalette(canvas, ui);
+    // What belongs to the main camera stays in its half of a split view: the second view's room pushes it aside.
+    Object& views = Group(canvas, "Views", {.size = {Fill, Fill}, .flow = Flow::Row, .gap = 2 * Theme::Margin});
+    Object& secondView = Group(views, "Second view", {.size = {Fill, Fill}});
+    Object& mainView = Group(views, "Main view", {.size = {Fill, Fill}});
+    AddPalette(mainView, ui);
     AddMenuButtons(canvas, ui);
     AddViewButtons(canvas, ui);
-    BindDivider(divider, *ui.twoCameraIconObj);
-    AddPaintingBar(canvas, ui);
+    BindSecondView(divider, secondView, *ui.twoCameraIconObj);
+    AddPaintingBar(mainView, ui);
     return display;
 }
 

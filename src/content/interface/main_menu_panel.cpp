@@ -15,24 +15,37 @@ namespace {
 
 using namespace Ui;
 
-void BuildTownEntry(Object& row) {
-    row.Add<UIRect>(UIBox{.size = {Fill, Fit}, .flow = Flow::Row, .gap = 12});
+/// A town's place in the list, which it keeps until the list is left, so that nothing moves under the pointer when a
+/// town is deleted.
+void BuildTownPlace(Object& place) {
+    place.Add<UIRect>(UIBox{.size = {Fill, ButtonHeight}});
+    Object& row = Group(place, "Town entry", {.size = {Fill, Fit}, .flow = Flow::Row, .gap = 12});
     auto& entry = row.Add<LoadGameButton>();
     Button& open = TextButton(row, "Town", Icon::Cottage);
     RectOf(open).justify = 0;
     entry.buttonComponent = open;
-    entry.buttonText = open.Owner().Find("Words")->Get<Label>();
+    Label& name = *open.Owner().Find("Words")->Get<Label>();
+    name.alignment = 0;  // A long name shrinks to fit, and still starts where the others do.
+    entry.buttonText = name;
     entry.deleteButton = IconButton(row, Icon::Trash, Tr("Delete"), Anchor::Left);
+}
+
+/// Leaves out the places of deleted towns, or of all.
+void CloseUp(const Object& list, bool all) {
+    for (Object* place : list.Children())
+        if (place->name == "Town place" && (all || !place->GetInChildren<LoadGameButton>())) place->Destroy();
 }
 
 void AddDeletionMessages(Object& dialog, LoadGameMenu& menu) {
     Label& none = Paragraph(dialog, Tr("No saved towns are left."), Theme::BodySize, Theme::FadedInk);
     RectOf(none).padding.y = 12;
     menu.noTownsMessageObj = none.Owner();
+    none.Owner().Add<ObjectEvents>().OnShownEvent.Connect(
+        menu, [&list = *menu.loadGameButtonsParent] { CloseUp(list, true); });
     Label& failed = Paragraph(dialog, {}, Theme::NoteSize, Theme::Warning);
     menu.deleteFailedMessageObj = failed.Owner();
     failed.Owner().Add<ObjectEvents>().OnShownEvent.Connect(menu, [&menu, &failed] {
-        failed.text = Tr("“{}” could not be deleted. Its folder may be write-protected.", menu.FileToDelete());
+        failed.text = Tr("\"{}\" could not be deleted. Its folder may be write-protected.", menu.FileToDelete());
     });
 }
 
@@ -40,15 +53,16 @@ LoadGameMenu& AddTownList(Object& canvas) {
     auto& menu = Object::Create("Load menu").Add<LoadGameMenu>();
     Object& dialog = Dialog(canvas, Tr("Your towns"), 680);
     menu.loadMenuObj = dialog;
-    menu.loadGameButtonTemplate = Template("Town entry", BuildTownEntry);
+    menu.loadGameButtonTemplate = Template("Town place", BuildTownPlace);
     menu.loadGameButtonsParent = ScrollingList(dialog);
     AddDeletionMessages(dialog, menu);
     menu.backButton = BackButton(dialog);
+    OnClick(*menu.backButton, [&list = *menu.loadGameButtonsParent] { CloseUp(list, false); });
 
     const Question question = Ask(canvas, Tr("Delete this town?"), {}, Tr("Delete"));
     question.no.shortcuts.push_back("Menu");
     question.dialog.Get<ObjectEvents>()->OnShownEvent.Connect(menu, [&menu, &words = question.consequence] {
-        words.text = Tr("“{}” will be gone for good.", menu.FileToDelete());
+        words.text = Tr("\"{}\" will be gone for good.", menu.FileToDelete());
     });
     menu.deleteSavedFilePopup = question.dialog;
     menu.deleteSavedFile_YesButton = question.yes;

@@ -4,9 +4,7 @@
 #include "content/interface/tool_pictures.h"
 #include "content/interface/tools.h"
 #include "content/props/prop_catalogue.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
-#include "interface/camera/camera_split_tool.h"
 #include "interface/hud/small_prop_button.h"
 #include "interface/hud/small_prop_button_generator.h"
 #include "interface/hud/tile_select_ui.h"
@@ -50,6 +48,8 @@ public:
           mainBar(Bar(bars, "Main buttons")),
           singleTools(mainBar.Add<UIButtonSelector>()),
           modes(Bar(bars, "Modes").Add<UIButtonSelector>()) {
+        // In half of a narrow screen, the main buttons take two rows.
+        mainBar.Get<UIRect>()->flow = Flow::Wrap;
         AddModes(display);
         AddGroup(Tools::Buildings());
         AddGroup(Tools::Walls());
@@ -60,8 +60,6 @@ public:
         root.AddChild("Opening").Add<ObjectEvents>().OnStartedEvent.Connect(
             palette, [&palette = palette] { palette.OnClickedMainButton(0); });
     }
-
-    UIRect& MainBar() const { return *mainBar.Get<UIRect>(); }
 
 private:
     UIButtonSelectable& AddMode(Icon icon, Text hint, void (TileSelectUI::*choose)()) {
@@ -174,17 +172,11 @@ void AddPropButtons(Object& root, GameplayUI& display) {
 
 }  // namespace
 
-void AddPalette(Object& canvas, GameplayUI& display) {
-    Object& root = Group(canvas, "Palette",
+void AddPalette(Object& mainView, GameplayUI& display) {
+    Object& root = Group(mainView, "Palette",
                          {.anchor = Anchor::Bottom, .flow = Flow::Column, .gap = Spacing, .keepOnScreen = true});
     AddPropButtons(root, display);
     const PaletteBuilder builder(root, display);
-
-    // A split view moves the palette under the main camera's half.
-    auto& splitTool = *Scene::Root().GetInChildren<CameraSplitTool>();
-    splitTool.tileSelectUIPanel = root.Get<UIRect>();
-    splitTool.tileSelectUI_LeftSidePanel = builder.MainBar();
-    splitTool.UIPanelOffsetX = -345;
 }
 
 }  // namespace hamletry

@@ -4,8 +4,8 @@
 
 namespace hamletry {
 
-/// The tools along the foot of the screen, with the modes and the buttons for a prop. It starts with the buildings
-/// unfolded and stone in hand.
-void AddPalette(Object& canvas, GameplayUI& display);
+/// The tools along the foot of the main camera's view, with the modes and the buttons for a prop. It starts with the
+/// buildings unfolded and stone in hand.
+void AddPalette(Object& mainView, GameplayUI& display);
 
 }  // namespace hamletry

@@ -85,7 +85,7 @@ void AddQuestions(Object& veil, GameplayMenu& menu) {
 
     const Question replace = Ask(veil, Tr("Replace the saved town?"), {}, Tr("Replace"));
     replace.dialog.Get<ObjectEvents>()->OnShownEvent.Connect(menu, [&menu, &words = replace.consequence] {
-        words.text = Tr("A town called “{}” is saved already. This one will take its place.",
+        words.text = Tr("A town called \"{}\" is saved already. This one will take its place.",
                         menu.saveFileName_InputField->Value());
     });
     menu.saveConfirmationObj = replace.dialog;

@@ -56,13 +56,15 @@ bool IsHeld(int button) {
     return button == 2 ? Input::MouseHeld(MouseButton::Middle) : Input::ButtonHeld(button ? "RightClick" : "LeftClick");
 }
 
-void FollowShortcuts(const std::vector<Layout::Element>& elements) {
+/// The button that answered, if any.
+Button* FollowShortcuts(const std::vector<Layout::Element>& elements) {
     Button* topmost = nullptr;
     for (Selectable* widget : ReachableWidgets(elements)) {
         auto* button = dynamic_cast<Button*>(widget);
         if (button && std::ranges::any_of(button->shortcuts, Input::ButtonDown)) topmost = button;
     }
     if (topmost) EventSystem::SendPointerClick(topmost->Owner(), {.pointed = false});
+    return topmost;
 }
 
 }  // namespace
@@ -88,12 +90,13 @@ void EventSystem::OnDisable() {
 void EventSystem::Process() {
     EventSystem* events = Current();
     if (!events) return;
+    events->shortcutAnswer = nullptr;
     Guarded([events] {
         const std::vector<Layout::Element> elements = Canvas::ArrangeAll();
         const std::vector<Object*> hits = Hits(elements, Input::PointerPosition());
         events->FollowPointer(hits.empty() ? nullptr : hits.front());
         events->FollowNavigation();
-        FollowShortcuts(elements);
+        events->shortcutAnswer = FollowShortcuts(elements);
     });
 }
 

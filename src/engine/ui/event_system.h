@@ -8,6 +8,7 @@
 
 namespace hamletry {
 
+class Button;
 class Selectable;
 
 /// Turns the pointer, the keys and the gamepad into events for the interface, and keeps its selected element.
@@ -34,6 +35,8 @@ public:
     void Select(Object* element) { selected = element; }
     /// True from a step of the navigation stick until the pointer is used again.
     bool IsNavigating() const { return navigating; }
+    /// The button that a shortcut clicked in this frame, or null. What else listens to that key may leave it be.
+    static Button* ShortcutAnswer() { return current ? current->shortcutAnswer.Get() : nullptr; }
 
     /// The frame loop's part.
     static void Process();
@@ -60,6 +63,7 @@ private:
     static inline Ref<EventSystem> current;
 
     Ref<Object> selected;
+    Ref<Button> shortcutAnswer;
     std::vector<Ref<PointerHandler>> hovered;
     std::optional<Press> press;
     Vec2 lastPointer{-1};

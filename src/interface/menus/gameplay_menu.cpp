@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/event_system.h"
 #include "interface/settings/game_manager.h"
 #include "persistence/save_load_system.h"
 
@@ -31,7 +32,17 @@ void GameplayMenu::OnEnable() {
 }
 
 void GameplayMenu::OnUpdate() {
-    if (Input::ButtonDown("Menu")) SetActive(!menuActivation_State->isActiveNow);
+    if (!Input::ButtonDown("Menu")) return;
+    // Escape that closed a notice over the town has done its work; one press is one step.
+    const Button* answer = EventSystem::ShortcutAnswer();
+    if (answer && !IsPartOfMenu(answer->Owner())) return;
+    SetActive(!menuActivation_State->isActiveNow);
+}
+
+bool GameplayMenu::IsPartOfMenu(const Object& widget) const {
+    for (const Object* object = &widget; object; object = object->Parent())
+        if (object == UI_Obj.Get()) return true;
+    return false;
 }
 
 void GameplayMenu::SetActive(bool active) {

@@ -52,6 +52,7 @@ private:
     void ShowFirstPage();
     void ShowPage(Object& page);
     void HideMessages();
+    bool IsPartOfMenu(const Object& widget) const;
 };
 
 }  // namespace hamletry

@@ -10,7 +10,9 @@ void LoadGameMenu::OnCreate() {
     loadMenuObj->SetActive(false);
     LoadFilesData();
     for (const std::string& name : saveFilesData.filesNamesList)
-        loadGameButtonTemplate.Instantiate(loadGameButtonsParent.Get()).Get<LoadGameButton>()->Init(name, *this);
+        loadGameButtonTemplate.Instantiate(loadGameButtonsParent.Get())
+            .GetInChildren<LoadGameButton>()
+            ->Init(name, *this);
     for (const auto& hidden : {deleteSavedFilePopup, noTownsMessageObj, deleteFailedMessageObj})
         hidden->SetActive(false);
 }

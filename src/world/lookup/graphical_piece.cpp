@@ -4,11 +4,24 @@
 #include "world/effects/graphical_object_effects.h"
 
 namespace hamletry {
+namespace {
+
+/// The same at one place, so that a piece built there again, after a change next door or in a loaded town, looks as it
+/// did.
+RandomStream DiceOf(const Object& piece) { return RandomStream(std::hash<Int3>{}(glm::round(piece.Position() * 4.f))); }
+
+}  // namespace
 
 template <class Value>
 void GraphicalPiece<Value>::OnCreate() {
+    RandomStream dice = DiceOf(Owner());
+    KeepOneLook(dice);
+}
+
+template <class Value>
+void GraphicalPiece<Value>::KeepOneLook(RandomStream& dice) {
     if (graphicsArray.size() < 2) return;
-    const Ref<Object> kept = Random.Pick(graphicsArray);
+    const Ref<Object> kept = dice.Pick(graphicsArray);
     for (const Ref<Object>& look : graphicsArray) {
         look->SetActive(look == kept);
         if (look != kept) look->Destroy();
@@ -32,11 +45,12 @@ void Grid3By3GraphicalPiece::RemoveGraphicalPiece(bool animate) {
 }
 
 void VoxelGridGraphicalPiece::OnCreate() {
-    GraphicalPiece::OnCreate();
+    RandomStream dice = DiceOf(Owner());
+    KeepOneLook(dice);
     if (!graphicsParent) return;
-    const auto flip = [](bool allowed) { return allowed && Random.Range(0, 10) >= 5 ? -1.f : 1.f; };
+    const auto flip = [&dice](bool allowed) { return allowed && dice.Range(0, 10) >= 5 ? -1.f : 1.f; };
     graphicsParent->SetLocalScale({flip(flipGraphicsRandomlyOnX), 1, flip(flipGraphicsRandomlyOnZ)});
-    if (rotateGraphicsRandomly) graphicsParent->SetLocalRotation(Yaw(90.f * Random.Range(0, 4)));
+    if (rotateGraphicsRandomly) graphicsParent->SetLocalRotation(Yaw(90.f * dice.Range(0, 4)));
 }
 
 }  // namespace hamletry

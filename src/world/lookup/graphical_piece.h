@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/object.h"
 #include "world/lookup/neighbour_info.h"
 
@@ -15,7 +16,7 @@ template <class Value>
 class GraphicalPiece : public Component {
 public:
     NeighbourColumns<const NeighbourInfo<Value>*> slotsInfo;
-    /// Alternative looks; one survives at random.
+    /// Alternative looks; one survives, chosen at random by the piece's place.
     std::vector<Ref<Object>> graphicsArray;
     bool allowMirror = true;
     /// The one number of quarter turns that the piece may take; otherwise any.
@@ -28,6 +29,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void KeepOneLook(RandomStream& dice);
 };
 
 /// A piece of the sub-grid.
@@ -41,7 +43,7 @@ public:
 /// A piece of the large grid.
 class VoxelGridGraphicalPiece : public GraphicalPiece<BlockType> {
 public:
-    Ref<Object> graphicsParent;  ///< Optional; what is flipped and turned at random.
+    Ref<Object> graphicsParent;  ///< Optional; what is flipped and turned at random, by the piece's place.
     bool flipGraphicsRandomlyOnX = false, flipGraphicsRandomlyOnZ = false, rotateGraphicsRandomly = false;
 
     void RemoveGraphicalPiece() { Owner().Destroy(); }
