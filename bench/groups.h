@@ -11,5 +11,7 @@ void MeasureEdits();
 void MeasureSaving();
 void MeasureDrawing();
 void MeasureFullGrid();
+/// The real program in a window, on a virtual screen.
+void MeasureRest();
 
 }  // namespace hamletry

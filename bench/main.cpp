@@ -15,9 +15,9 @@ struct Group {
     void (*measure)();
 };
 
-constexpr Group Groups[] = {{"start", MeasureStart},     {"engine", MeasureEngine},     {"tools", MeasureTools},
-                            {"city", MeasureCity},       {"edits", MeasureEdits},       {"saving", MeasureSaving},
-                            {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid}};
+constexpr Group Groups[] = {{"start", MeasureStart},     {"engine", MeasureEngine},      {"tools", MeasureTools},
+                            {"city", MeasureCity},       {"edits", MeasureEdits},        {"saving", MeasureSaving},
+                            {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid}, {"rest", MeasureRest}};
 
 bool Run(const Group& group) {
     try {

@@ -26,6 +26,8 @@ bool IsFence(Int3 slot) { return Grid3By3::Holds(slot, Fence); }
 
 }  // namespace
 
+void FenceAddonSystem::OnEnable() { Listen(HeldTops::OnFencesDue, &FenceAddonSystem::ReviewHeldTops); }
+
 void FenceAddonSystem::TilePlacementSystem_OnTilePlaced(Int3 voxel, TileType) { ReviewTopsAround(voxel); }
 
 void FenceAddonSystem::TilePlacementSystem_OnTileRemoved(Int3 voxel, TileType) {
@@ -71,8 +73,15 @@ void FenceAddonSystem::ReviewTop(Int3 slot) {
         CheckFencePlacementForRandomBuilding(Grid3By3::VoxelOf(slot));
     else if (kind == LB_Center)
         ReviewTop(slot + Dir::Forward);
+    else if (IsLargeBuildingKind(kind) && HeldTops::held)
+        heldTops.Add(slot);
     else if (IsLargeBuildingKind(kind))
         CheckFencePlacementForLargeBuilding(slot);
+}
+
+void FenceAddonSystem::ReviewHeldTops() {
+    reviewed.Clear();
+    for (OrderedSet<Int3> slots = std::exchange(heldTops, {}); !slots.empty();) ReviewTop(slots.TakeFirst());
 }
 
 void FenceAddonSystem::CheckFencePlacementForLargeBuilding(Int3 slot) {

@@ -59,6 +59,10 @@ void RoofAddonSystem::OnCreate() {
 
 void RoofAddonSystem::OnEnable() {
     Listen(VoxelGrid3By3::OnSlotDataChangedEvent, &RoofAddonSystem::OnVoxelGridDataChanged);
+    Listen(HeldTops::OnRoofsDue, [this] {
+        DecideRoofs(std::exchange(heldBuildings, {}));
+        StartRefresh();
+    });
 }
 
 bool RoofAddonSystem::HoldsSingleOrSlopeRoof(Int3 voxel) const {
@@ -159,6 +163,14 @@ void RoofAddonSystem::CollectAffectedBuildings(const SlotChangeInfo& change, Ord
 }
 
 void RoofAddonSystem::DecideRoofs(const OrderedSet<Int3>& buildings) {
+    if (HeldTops::held && !isRandomBuilding) {
+        // In the order of their last mention, since the last decision about a top is the one that holds.
+        for (const Int3 building : buildings) {
+            heldBuildings.Remove(building);
+            heldBuildings.Add(building);
+        }
+        return;
+    }
     std::unordered_set<Int3> settled;
     for (const Int3 building : buildings) {
         if (!HoldsTarget(building) || !CheckUpCompatibility(building) || settled.contains(building)) continue;
