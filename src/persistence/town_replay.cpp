@@ -1,6 +1,6 @@
 #include "persistence/town_replay.h"
 
-#include "addons/shared/building_top.h"
+#include "addons/shared/held_growth.h"
 #include "addons/vegetation/small_vegetation_addon_system.h"
 #include "addons/walls/wall_decoration_system.h"
 #include "characters/people/ai_manager.h"
@@ -70,7 +70,7 @@ Routine TownReplay::LoadLargeGrid() {
     // Tiles first: the columns that stand under a half-built overhang would remove a forest.
     std::vector<LargeGridData> blocks = file.largeGridDataList;
     std::ranges::stable_partition(blocks, [this](const auto& block) { return system.GeneratorOf(TypeOf(block)); });
-    HeldTops tops;
+    HeldGrowth growth;
     // The bar is seen once a frame, so it hears of the frame's blocks at once.
     std::size_t unreported = 0;
     for (const LargeGridData& block : blocks) {
@@ -90,7 +90,7 @@ Routine TownReplay::LoadLargeGrid() {
         while (!tiles.IsIdle());
     }
     UpdateLoadedDataCount(unreported);
-    Guarded([&] { tops.Release(); });
+    Guarded([&] { growth.Release(); });
     Guarded(Grid3By3::UpdateAllSystems);
     tiles.SelectTileSystem(playersChoice);
 }

@@ -1,6 +1,7 @@
 #include "addons/fences/fence_addon_system.h"
 
 #include "addons/shared/building_top.h"
+#include "addons/shared/held_growth.h"
 #include "world/grids/slot_changes.h"
 
 namespace hamletry {
@@ -26,7 +27,7 @@ bool IsFence(Int3 slot) { return Grid3By3::Holds(slot, Fence); }
 
 }  // namespace
 
-void FenceAddonSystem::OnEnable() { Listen(HeldTops::OnFencesDue, &FenceAddonSystem::ReviewHeldTops); }
+void FenceAddonSystem::OnEnable() { Listen(HeldGrowth::OnFencesDue, &FenceAddonSystem::ReviewHeldTops); }
 
 void FenceAddonSystem::TilePlacementSystem_OnTilePlaced(Int3 voxel, TileType) { ReviewTopsAround(voxel); }
 
@@ -73,7 +74,7 @@ void FenceAddonSystem::ReviewTop(Int3 slot) {
         CheckFencePlacementForRandomBuilding(Grid3By3::VoxelOf(slot));
     else if (kind == LB_Center)
         ReviewTop(slot + Dir::Forward);
-    else if (IsLargeBuildingKind(kind) && HeldTops::held)
+    else if (IsLargeBuildingKind(kind) && HeldGrowth::held)
         heldTops.Add(slot);
     else if (IsLargeBuildingKind(kind))
         CheckFencePlacementForLargeBuilding(slot);

@@ -3,6 +3,7 @@
 #include "addons/roofs/double_roof_creator.h"
 #include "addons/roofs/single_roof_creator.h"
 #include "addons/shared/building_top.h"
+#include "addons/shared/held_growth.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/grids/slot_changes.h"
 
@@ -59,7 +60,7 @@ void RoofAddonSystem::OnCreate() {
 
 void RoofAddonSystem::OnEnable() {
     Listen(VoxelGrid3By3::OnSlotDataChangedEvent, &RoofAddonSystem::OnVoxelGridDataChanged);
-    Listen(HeldTops::OnRoofsDue, [this] {
+    Listen(HeldGrowth::OnRoofsDue, [this] {
         DecideRoofs(std::exchange(heldBuildings, {}));
         StartRefresh();
     });
@@ -163,7 +164,7 @@ void RoofAddonSystem::CollectAffectedBuildings(const SlotChangeInfo& change, Ord
 }
 
 void RoofAddonSystem::DecideRoofs(const OrderedSet<Int3>& buildings) {
-    if (HeldTops::held && !isRandomBuilding) {
+    if (HeldGrowth::held && !isRandomBuilding) {
         // In the order of their last mention, since the last decision about a top is the one that holds.
         for (const Int3 building : buildings) {
             heldBuildings.Remove(building);

@@ -3,33 +3,11 @@
 #include <vector>
 
 #include "addons/shared/slot_set.h"
-#include "engine/core/event.h"
 #include "world/grids/grid_3by3.h"
 #include "world/grids/tile_slots.h"
 
 /// What roofs and fences both need to know about the tops of buildings.
 namespace hamletry {
-
-/// While a saved town is rebuilt, the tops of its large buildings are decided once it stands whole, and not again at
-/// each of its tiles: a top as wide as the town would be walked once for every tile laid on it. One hold at a time.
-class HeldTops {
-public:
-    static inline bool held = false;
-    /// At the release the roofs decide first, as they do at each tile, and then the fences.
-    static inline Event<> OnRoofsDue, OnFencesDue;
-
-    HeldTops() { held = true; }
-    HeldTops(const HeldTops&) = delete;
-    HeldTops& operator=(const HeldTops&) = delete;
-    /// Without a release, as when the town goes before it is whole, nothing is decided.
-    ~HeldTops() { held = false; }
-
-    void Release() {
-        held = false;
-        OnRoofsDue.Raise();
-        OnFencesDue.Raise();
-    }
-};
 
 /// The cells on one level that can be reached from `start` through passable ones, breadth first, `start` included.
 /// Nothing outside the grid is passable.

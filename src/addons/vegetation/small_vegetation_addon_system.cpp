@@ -1,5 +1,6 @@
 #include "addons/vegetation/small_vegetation_addon_system.h"
 
+#include "addons/shared/held_growth.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "world/effects/graphical_object_effects.h"
@@ -39,7 +40,17 @@ void SmallVegetationAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData o
     }
 }
 
+void SmallVegetationAddonSystem::OnEnable() {
+    Listen(HeldGrowth::OnPlantsDue, [this] {
+        for (OrderedSet<Int3> slots = std::exchange(heldSlots, {}); !slots.empty();) UpdateGraphics(slots.TakeFirst());
+    });
+}
+
 void SmallVegetationAddonSystem::UpdateGraphics(Int3 slot) {
+    if (HeldGrowth::held) {
+        heldSlots.Add(slot);
+        return;
+    }
     if (!RandomVegetationIsAllowed(slot)) {
         if (smallVegetationTypeDict.contains(slot)) RemoveRandomVegetation(slot);
     } else if (!HasPiece(slot)) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     bool RandomVegetationIsAllowed(Int3 slot) const { return Grid3By3::InBounds(slot) && SlotIsCompatible(slot); }
     bool HasPiece(Int3 slot) const;
@@ -52,6 +53,9 @@ private:
     Object& Plant(const Template& plant, Int3 slot, Vec3 position, Vec3 rotation, Vec3 scale);
     void ClearFloor(Int3 voxel);
     void RemoveRandomVegetation(Int3 slot);
+
+    /// Slots whose grass waits for the end of a hold.
+    OrderedSet<Int3> heldSlots;
 };
 
 }  // namespace hamletry
