@@ -1,7 +1,6 @@
 #include "addons/fences/fence_addon_system.h"
 
 #include "addons/shared/building_top.h"
-#include "addons/shared/held_growth.h"
 #include "world/grids/slot_changes.h"
 
 namespace hamletry {
@@ -82,7 +81,7 @@ void FenceAddonSystem::ReviewTop(Int3 slot) {
 
 void FenceAddonSystem::ReviewHeldTops() {
     reviewed.Clear();
-    for (OrderedSet<Int3> slots = std::exchange(heldTops, {}); !slots.empty();) ReviewTop(slots.TakeFirst());
+    for (const Int3 slot : heldTops.Take()) ReviewTop(slot);
 }
 
 void FenceAddonSystem::CheckFencePlacementForLargeBuilding(Int3 slot) {

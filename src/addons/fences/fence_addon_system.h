@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/shared/held_growth.h"
 #include "addons/shared/slot_set.h"
 #include "addons/shared/small_grid_addon_base.h"
 
@@ -40,7 +41,7 @@ private:
     /// The top slots seen in the batch or hook in hand. Fences make no top walkable, so once is enough.
     SlotSet reviewed;
     /// Slots of large tops that wait for the end of a hold.
-    OrderedSet<Int3> heldTops;
+    HeldSlots heldTops;
     OrderedSet<Int3> slotsToMarchThrough;
     Task marching;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "addons/shared/slot_set.h"
 #include "engine/core/event.h"
 
 namespace hamletry {
@@ -25,6 +29,25 @@ public:
         OnFencesDue.Raise();
         OnPlantsDue.Raise();
     }
+};
+
+/// Slots that wait for the end of a hold, each once, in the order of their first mention. What lies outside the grid
+/// has nothing to wait for, and is left out.
+class HeldSlots {
+public:
+    void Add(Int3 slot) {
+        if (marked.Contains(slot)) return;
+        marked.Add(slot);
+        if (marked.Contains(slot)) order.push_back(slot);
+    }
+    std::vector<Int3> Take() {
+        marked.Clear();
+        return std::exchange(order, {});
+    }
+
+private:
+    SlotSet marked;
+    std::vector<Int3> order;
 };
 
 }  // namespace hamletry

@@ -1,6 +1,5 @@
 #include "addons/vegetation/small_vegetation_addon_system.h"
 
-#include "addons/shared/held_growth.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "world/effects/graphical_object_effects.h"
@@ -42,7 +41,7 @@ void SmallVegetationAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData o
 
 void SmallVegetationAddonSystem::OnEnable() {
     Listen(HeldGrowth::OnPlantsDue, [this] {
-        for (OrderedSet<Int3> slots = std::exchange(heldSlots, {}); !slots.empty();) UpdateGraphics(slots.TakeFirst());
+        for (const Int3 slot : heldSlots.Take()) UpdateGraphics(slot);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "addons/shared/held_growth.h"
 #include "addons/shared/small_grid_addon_base.h"
 #include "addons/vegetation/vegetation_type_so.h"
 
@@ -55,7 +56,7 @@ private:
     void RemoveRandomVegetation(Int3 slot);
 
     /// Slots whose grass waits for the end of a hold.
-    OrderedSet<Int3> heldSlots;
+    HeldSlots heldSlots;
 };
 
 }  // namespace hamletry
