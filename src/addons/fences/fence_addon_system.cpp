@@ -63,7 +63,9 @@ void FenceAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData oldData, Sl
     if (toggles(Balcony))
         for (const Int3 diagonal : LevelEditorComponent::DiagonalNeighbours) ReviewTop(slot + diagonal + Dir::Down);
 
-    for (const Int3 influenced : GetInfluencesSlots(slot, oldData, newData)) QueueRefresh(influenced);
+    // Only fences are redrawn, and a town being built or loaded often has none yet.
+    if (Grid3By3::CountOf(Fence) > 0)
+        for (const Int3 influenced : GetInfluencesSlots(slot, oldData, newData)) QueueRefresh(influenced);
 }
 
 void FenceAddonSystem::ReviewTop(Int3 slot) {
