@@ -12,5 +12,7 @@ void MeasureSaving();
 void MeasureNames();
 void MeasureDrawing();
 void MeasureFullGrid();
+/// The real program in a window, on a virtual screen.
+void MeasureRest();
 
 }  // namespace hamletry

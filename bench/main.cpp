@@ -1,11 +1,9 @@
 #include <algorithm>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "groups.h"
 #include "support/table.h"
 #include "support/timing.h"
+#include "support/towns.h"
 
 namespace hamletry {
 namespace {
@@ -17,7 +15,8 @@ struct Group {
 
 constexpr Group Groups[] = {{"start", MeasureStart}, {"engine", MeasureEngine},   {"tools", MeasureTools},
                             {"city", MeasureCity},   {"edits", MeasureEdits},     {"saving", MeasureSaving},
-                            {"names", MeasureNames}, {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid}};
+                            {"names", MeasureNames}, {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid},
+                            {"rest", MeasureRest}};
 
 bool Run(const Group& group) {
     try {
@@ -32,12 +31,9 @@ bool Run(const Group& group) {
 /// Models are built once in a process and memory is seldom given back, so no group may follow another in one.
 bool RunInOwnProcess(const Group& group) {
     Table::Heading(group.name);
-    const pid_t child = fork();
-    if (child == 0) std::exit(Run(group) ? EXIT_SUCCESS : EXIT_FAILURE);
-    int status = 0;
-    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
-    if (!ended) fmt::print("  FAILED: it did not run to its end\n");
-    return ended && WEXITSTATUS(status) == EXIT_SUCCESS;
+    const std::optional<bool> met = InOwnProcess([&] { return Run(group); });
+    if (!met) fmt::print("  FAILED: it did not run to its end\n");
+    return met.value_or(false);
 }
 
 int PrintUsage() {

@@ -24,9 +24,8 @@ void LoadWithPictures(Player& player, const std::string& name) {
     }
 }
 
-/// In seconds, from the main menu.
-double TimeToLoad(Player& player, const std::function<void()>& load) {
-    const std::size_t built = CountBuiltThings();
+/// In seconds, from the main menu, of a town that holds that many things.
+double TimeToLoad(Player& player, const std::function<void()>& load, std::size_t built = CountBuiltThings()) {
     player.OpenMainMenu();
     const double ms = WaitFor(load);
     Require(CountBuiltThings() == built && player.Errors().empty(), "the town loads as it was saved");
@@ -40,6 +39,11 @@ double TimeToList(std::size_t expected) {
     Require(listed == expected, "every town is listed");
     return ms;
 }
+
+/// Stone below and large buildings above, over the whole grid.
+constexpr const char* FullGrid =
+    "tool stone\nfill 0 0 0 31 10 31\ntool large1\nfill 0 11 0 31 12 31\n"
+    "tool large2\nfill 0 13 0 31 14 31\nwait 3";
 
 }  // namespace
 
@@ -73,17 +77,33 @@ void MeasureSaving() {
 }
 
 void MeasureFullGrid() {
-    Player player;
-    player.OpenNewTown();
-    player.RestPointer();
-    PlayScenario(player,
-                 "tool stone\nfill 0 0 0 31 10 31\ntool large1\nfill 0 11 0 31 12 31\n"
-                 "tool large2\nfill 0 13 0 31 14 31\nwait 3");
-    Table::Row("tiles", TilePlacementSystem::TileCount(), "");
-    Table::Row("saving", WaitFor([&] { player.Save("town"); }), "ms");
-    Table::Row("loading", TimeToLoad(player, [&] { player.Load("town"); }), "s");
-    Table::Row("peak memory without drawing", PeakMemory(), "MB");
+    // Built in a process of its own, so that what loading holds is measured alone.
+    const TemporaryFolder folder;
+    const std::optional<bool> built = InOwnProcess([&] {
+        Player player(folder.path);
+        OpenCity(player);
+        player.Save("city");
+        player.OpenNewTown();
+        player.RestPointer();
+        PlayScenario(player, FullGrid);
+        player.Save("grid");
+        return player.Errors().empty();
+    });
+    Require(built.value_or(false), "the towns are built and saved");
+    Player player(folder.path);
+    const auto timeToLoad = [&](const std::string& name, const std::function<void()>& load) {
+        return TimeToLoad(player, load, CountBuiltThings(SaveFiles::Load(name).value().file));
+    };
+    const double city = timeToLoad("city", [&] { player.Load("city"); }) / TilePlacementSystem::TileCount();
+    const double grid = timeToLoad("grid", [&] { player.Load("grid"); });
+    const int tiles = TilePlacementSystem::TileCount();
+    Table::Row("tiles", tiles, "");
+    Table::Row("loading", grid, "s");
+    Table::Row("a tile of it, against a tile of the city", grid / tiles / city, "x", 1.5);
+    Table::Row("peak memory without drawing", PeakMemory(), "MB", 300);
     AddRenderer(player);
+    Table::Row("loading it with pictures, as in the window",
+               timeToLoad("grid", [&] { LoadWithPictures(player, "grid"); }), "s", 5);
     Table::Row("a frame before drawing", FramesOf(player, "hover 16 14 16 up\nwait 3").Mean(), "ms", 2);
     const Times edits = FramesOf(player,
                                  "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"

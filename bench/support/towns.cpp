@@ -1,5 +1,8 @@
 #include "support/towns.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "characters/people/ai_manager.h"
 #include "persistence/save_load_system.h"
 #include "player/photographer.h"
@@ -33,10 +36,20 @@ void SendPeopleHome(Player& player) {
     FramesOf(player, "wait 0.5");
 }
 
-std::size_t CountBuiltThings() {
-    const SaveDataSerializable town = SaveLoadSystem::Instance->Records();
+std::size_t CountBuiltThings() { return CountBuiltThings(SaveLoadSystem::Instance->Records()); }
+
+std::size_t CountBuiltThings(const SaveDataSerializable& town) {
     return town.largeGridDataList.size() + town.smallGridDataList.size() + town.wallDataList.size() +
            town.placeablePropDataList.size();
+}
+
+std::optional<bool> InOwnProcess(const std::function<bool()>& work) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) std::exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+    return WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
 void Require(bool condition, const std::string& expectation) {

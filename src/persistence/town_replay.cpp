@@ -1,5 +1,6 @@
 #include "persistence/town_replay.h"
 
+#include "addons/shared/held_growth.h"
 #include "addons/vegetation/small_vegetation_addon_system.h"
 #include "addons/walls/wall_decoration_system.h"
 #include "characters/people/ai_manager.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr Seconds BetweenStages{0.1f};
 /// Until the navigation blocks of the last pieces have registered.
 constexpr Seconds BeforeCharacters{3};
+/// Blocks that are built at once are laid this many in a frame.
+constexpr std::size_t BlocksPerFrame = 32;
 
 BlockType TypeOf(const LargeGridData& block) {
     return VoxelGrid3By3::Instance->GetBlockDataByIndex(block.blockDataIndex);
@@ -60,18 +63,28 @@ Routine TownReplay::LoadLargeGrid() {
     // Tiles first: the columns that stand under a half-built overhang would remove a forest.
     std::vector<LargeGridData> blocks = file.largeGridDataList;
     std::ranges::stable_partition(blocks, [this](const auto& block) { return system.GeneratorOf(TypeOf(block)); });
+    HeldGrowth growth;
+    // The bar is seen once a frame, so it hears of the frame's blocks at once.
+    std::size_t unreported = 0;
     for (const LargeGridData& block : blocks) {
-        UpdateLoadedDataCount();
+        ++unreported;
         if (!Check(block, "block")) continue;
         if (const TileGeneratorBase* generator = system.GeneratorOf(TypeOf(block))) {
             tiles.SelectTileSystem(generator->tileType);
             LevelEditorComponent::Instance->SetTileContents(block.coords, true);
-            while (!tiles.IsIdle()) co_await NextFrame{};
+            Guarded([&] { tiles.OperateNow(); });
         } else {
             Guarded([&] { system.PlacerOf(TypeOf(block))->AddBlock(block.coords); });
-            co_await NextFrame{};
         }
+        // A tile that takes its time, such as a random building, has the frames it needs.
+        if (tiles.IsIdle() && unreported < BlocksPerFrame) continue;
+        UpdateLoadedDataCount(std::exchange(unreported, 0));
+        do co_await NextFrame{};
+        while (!tiles.IsIdle());
     }
+    UpdateLoadedDataCount(unreported);
+    Guarded([&] { growth.Release(); });
+    Guarded(Grid3By3::UpdateAllSystems);
     tiles.SelectTileSystem(playersChoice);
 }
 

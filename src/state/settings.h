@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/engine.h"
 
 namespace hamletry {
 
@@ -17,6 +18,9 @@ public:
     static inline bool EnableParticleEffects = true, EnableAnimations = true, EnableSoundEffects = true;
 
     static void ToggleParticleEffects(bool value) { EnableParticleEffects = value; }
+    /// Behind the loading screen nobody would see a piece grow or a puff of dust.
+    static bool ShowsAnimations() { return EnableAnimations && !Engine::hurry; }
+    static bool ShowsParticleEffects() { return EnableParticleEffects && !Engine::hurry; }
 };
 
 }  // namespace hamletry

@@ -23,6 +23,8 @@ public:
     Process(const Process&) = delete;
     ~Process() { Stop(); }
 
+    /// Of the command itself, which the shell becomes.
+    pid_t Id() const { return id; }
     /// The exit status; -1 when a signal ended it.
     int Wait() {
         int status = 0;

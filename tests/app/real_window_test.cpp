@@ -1,10 +1,7 @@
-#include <chrono>
-#include <thread>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/process.h"
+#include "app/virtual_display.h"
 #include "engine/files/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
@@ -13,16 +10,7 @@
 namespace hamletry {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// Patient enough for a software renderer on a busy machine.
-bool Eventually(const std::function<bool()>& condition) {
-    for (const auto until = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < until;) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return false;
-}
+bool Eventually(const std::function<bool()>& condition) { return VirtualDisplay::Eventually(condition); }
 
 /// Where the main menu puts a button.
 Int2 MenuButton(std::string_view name) {
@@ -34,48 +22,17 @@ Int2 MenuButton(std::string_view name) {
 
 class RealProgram : public testing::Test {
 protected:
-    /// A screen as large as the game's first window.
-    void StartDisplay(const std::string& options = "") {
-        server.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 1280x720x24 -noreset -fbdir '{0}' {1} 3>'{0}/number'",
-                                   folder.path.string(), options));
-        ASSERT_TRUE(Eventually([this] { return Read("number").ends_with('\n'); }));
-        display = fmt::format("DISPLAY=:{}", std::stoi(Read("number")));
-    }
-    Process StartGame(const std::string& environment = "") const {
-        return Process(fmt::format(
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR {0} {1} "
-            "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null XDG_DATA_HOME='{2}' '{3}/hamletry' 2>'{2}/errors'",
-            display, environment, folder.path.string(), Files::ShippedFolder().string()));
-    }
-    void Click(Int2 point, int button = 1) const {
-        const auto command =
-            fmt::format("env {} xdotool mousemove {} {} click {}", display, point.x, 719 - point.y, button);
-        ASSERT_EQ(Process(command).Wait(), 0);
-    }
-
-    /// The mean colour of a small patch of the screen.
-    Vec3 ColorAt(Int2 point) const {
-        const std::string dump = Read("Xvfb_screen0");
-        const auto* end = reinterpret_cast<const unsigned char*>(dump.data() + dump.size());
-        Vec3 sum(0);
-        for (int y = point.y - 4; y < point.y + 4; ++y) {
-            for (int x = point.x - 4; x < point.x + 4; ++x) {
-                const unsigned char* pixel = end - 4 * (1280 * (y + 1) - x);
-                sum += Vec3(pixel[2], pixel[1], pixel[0]);
-            }
-        }
-        return sum / 64.f;
-    }
+    void StartDisplay(const std::string& options = "") { ASSERT_TRUE(screen.Start(options)); }
+    Process StartGame(const std::string& environment = "") const { return screen.StartGame(environment); }
+    void Click(Int2 point, int button = 1) const { ASSERT_TRUE(screen.Click(point, button)); }
+    Vec3 ColorAt(Int2 point) const { return screen.ColorAt(point); }
     bool ShowsWater(Int2 point) const {
         const Vec3 color = ColorAt(point);
         return color.b > color.r + 20;
     }
+    std::string Read(const char* name) const { return screen.Read(name); }
 
-    std::string Read(const char* name) const { return Files::Read(folder.path / name).value_or(""); }
-
-    TemporaryFolder folder;
-    std::optional<Process> server;
-    std::string display;
+    VirtualDisplay screen;
 };
 
 TEST_F(RealProgram, ClicksStartATownBuildAQuayAndRemoveIt) {
@@ -104,7 +61,7 @@ TEST_F(RealProgram, WithoutADisplayItSaysSoInOneLine) {
 }
 
 TEST_F(RealProgram, RemovesTheDraftOfASaveThatWasKilledAsItStarts) {
-    const std::filesystem::path data = folder.path / "hamletry";
+    const std::filesystem::path data = screen.DataFolder();
     std::filesystem::create_directory(data);
     const std::string killed = ".draft-2147483646", running = fmt::format(".draft-{}", getpid());
     for (const std::string& draft : {killed, running}) ASSERT_FALSE(Files::Write(data / draft, "half a town"));

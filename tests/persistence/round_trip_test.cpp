@@ -31,7 +31,7 @@ std::set<std::string> WhatHasGrown() {
 
 TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
     PlayScenarioFile(player, "tests/scenarios/village.scenario");
-    EXPECT_EQ(SaveAndLoad(player), "");
+    EXPECT_EQ(SaveAndLoad(player, true), "");
 
     Play("wait 20 \n save Harbour");
     const auto saved = SaveLoadSystem::Instance->Records().characterDataList;
@@ -45,7 +45,7 @@ TEST_F(RoundTrip, TheVillageComesBackWithItsPeopleWhereTheyStood) {
 
 TEST_F(RoundTrip, TheCityComesBack) {
     PlayScenarioFile(player, "tests/scenarios/city.scenario");
-    EXPECT_EQ(SaveAndLoad(player), "");
+    EXPECT_EQ(SaveAndLoad(player, true), "");
 }
 
 TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile) {
@@ -78,6 +78,16 @@ TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreT
     EXPECT_EQ(TilePlacementSystem::Instance->SelectedTileType(), TileType::Stone);
     Play("tool prop bench");
     EXPECT_EQ(SmallPropPlacementSystem::Instance->SelectedProp()->GetCurrentRotation(), 0);
+}
+
+TEST_F(RoundTrip, ATownOpenedWhileAnotherLoadsStillGrowsItsRoofs) {
+    Play("fill 0 0 0 7 0 7 \n tool large1 \n fill 0 1 0 7 3 7 \n save Harbour");
+    player.BeginLoading("Harbour");
+    player.Step(3);
+    ASSERT_TRUE(player.IsLoading());
+    player.OpenNewTown();
+    Play("fill 4 0 4 5 0 5 \n tool large1 \n fill 4 1 4 5 1 5 \n wait 2");
+    EXPECT_TRUE(Blocks::AnyRoof->Compare(VoxelGrid3By3::GetData({4, 2, 4})));
 }
 
 class RandomRoundTrip : public RoundTrip, public testing::WithParamInterface<int> {};

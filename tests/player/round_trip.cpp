@@ -46,6 +46,23 @@ Lines WhatStands() {
     return lines;
 }
 
+/// Every piece of the town's systems, by name and place. How a piece is turned may be drawn at random, and is not
+/// saved; the people, and whatever marks the pointer or the steered person, come and go.
+void AddPiecesBelow(const Object& object, Lines& lines) {
+    if (object.name == "Highlighter") return;
+    if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->GetMesh())
+        lines.insert(fmt::format("{} {}", object.name, glm::round(object.Position() * 100.f) / 100.f));
+    for (const Object* child : object.Children()) AddPiecesBelow(*child, lines);
+}
+
+Lines WhatIsSeen() {
+    Lines lines;
+    for (const Object* system : Ref<Object>(Scene::Root().Find("Town"))->Children())
+        if (system->name != "People" && system->name != "Steering" && system->name != "Face marker")
+            AddPiecesBelow(*system, lines);
+    return lines;
+}
+
 /// The records as text. People may have taken a step since they were loaded.
 std::string RecordText() {
     SaveDataSerializable records = SaveLoadSystem::Instance->Records();
@@ -68,15 +85,16 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string SaveAndLoad(Player& player) {
+std::string SaveAndLoad(Player& player, bool everyPiece) {
     player.RunUntilQueueIsEmpty();
     player.Wait(3);
-    const Lines built = WhatStands();
+    const Lines built = WhatStands(), seen = everyPiece ? WhatIsSeen() : Lines{};
     const std::string records = RecordText();
     player.Save(RoundTripName);
     player.Load(RoundTripName);
-    const Lines loaded = WhatStands();
+    const Lines loaded = WhatStands(), seenLoaded = everyPiece ? WhatIsSeen() : Lines{};
     return OnlyIn(built, loaded, "was lost") + OnlyIn(loaded, built, "appeared") +
+           OnlyIn(seen, seenLoaded, "was no longer seen") + OnlyIn(seenLoaded, seen, "was seen anew") +
            FirstDifference(records, RecordText());
 }
 

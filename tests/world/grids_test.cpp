@@ -55,6 +55,7 @@ TEST_F(Grids, WildcardsAcceptKindsByTheirNames) {
                                                           {Ignore, Empty, true},
                                                           {AnyRoad, Ignore, false},
                                                           {Road_Rural, Road_Plaza, false},
+                                                          {Fence, Fence, true},
                                                           {AnyLadder, SlotData{99999}, false}};
     for (const auto& [pattern, value, accepted] : cases)
         EXPECT_EQ(Grid3By3::CompareSlotData(pattern, value), accepted) << NameOf(pattern) << " " << NameOf(value);
@@ -70,6 +71,19 @@ TEST_F(Grids, OutsideEverythingIsEmptyAndStaysSo) {
     }
     EXPECT_TRUE(Grid3By3::SlotChangeInfoDict.empty());
     EXPECT_EQ(Grid3By3::GetSlotCoordinatesFromPosition({-0.01f, 5, 5}), NoCell);
+}
+
+TEST_F(Grids, CountsTheSlotsThatHoldEachKind) {
+    Grid3By3::AddData(middle, Fence);
+    Grid3By3::AddData(middle + Dir::Up, Fence);
+    Grid3By3::AddData(middle + Dir::Up, Column);
+    Grid3By3::AddData({-1, 0, 0}, Fence);
+    EXPECT_EQ(Grid3By3::CountOf(Fence), 1);
+    EXPECT_EQ(Grid3By3::CountOf(Column), 1);
+    EXPECT_EQ(Grid3By3::CountOf(AnyDecoration), 0);
+    Grid3By3::RemoveData(middle);
+    EXPECT_EQ(Grid3By3::CountOf(Fence), 0);
+    EXPECT_EQ(Grid3By3::CountOf(Empty), 0);
 }
 
 TEST_F(Grids, ABatchHoldsTheLatestWriteAndAReactionReachesOnlyLaterSystems) {

@@ -26,6 +26,8 @@ bool IsFence(Int3 slot) { return Grid3By3::Holds(slot, Fence); }
 
 }  // namespace
 
+void FenceAddonSystem::OnEnable() { Listen(HeldGrowth::OnFencesDue, &FenceAddonSystem::ReviewHeldTops); }
+
 void FenceAddonSystem::TilePlacementSystem_OnTilePlaced(Int3 voxel, TileType) { ReviewTopsAround(voxel); }
 
 void FenceAddonSystem::TilePlacementSystem_OnTileRemoved(Int3 voxel, TileType) {
@@ -61,7 +63,9 @@ void FenceAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData oldData, Sl
     if (toggles(Balcony))
         for (const Int3 diagonal : LevelEditorComponent::DiagonalNeighbours) ReviewTop(slot + diagonal + Dir::Down);
 
-    for (const Int3 influenced : GetInfluencesSlots(slot, oldData, newData)) QueueRefresh(influenced);
+    // Only fences are redrawn, and a town being built or loaded often has none yet.
+    if (Grid3By3::CountOf(Fence) > 0)
+        for (const Int3 influenced : GetInfluencesSlots(slot, oldData, newData)) QueueRefresh(influenced);
 }
 
 void FenceAddonSystem::ReviewTop(Int3 slot) {
@@ -71,8 +75,15 @@ void FenceAddonSystem::ReviewTop(Int3 slot) {
         CheckFencePlacementForRandomBuilding(Grid3By3::VoxelOf(slot));
     else if (kind == LB_Center)
         ReviewTop(slot + Dir::Forward);
+    else if (IsLargeBuildingKind(kind) && HeldGrowth::held)
+        heldTops.Add(slot);
     else if (IsLargeBuildingKind(kind))
         CheckFencePlacementForLargeBuilding(slot);
+}
+
+void FenceAddonSystem::ReviewHeldTops() {
+    reviewed.Clear();
+    for (const Int3 slot : heldTops.Take()) ReviewTop(slot);
 }
 
 void FenceAddonSystem::CheckFencePlacementForLargeBuilding(Int3 slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/shared/held_growth.h"
 #include "addons/shared/slot_set.h"
 #include "addons/shared/small_grid_addon_base.h"
 
@@ -23,10 +24,13 @@ public:
     void ApplyFiltersToConfiguration(Int3 slot) override;
 
 private:
+    void OnEnable() override;
+
     void ReviewTopsAround(Int3 voxel);
     /// Fences the top that holds this slot when it is walkable, and clears it when it is not.
     void ReviewTop(Int3 slot);
     void CheckFencePlacementForLargeBuilding(Int3 slot);
+    void ReviewHeldTops();
     void CheckFencePlacementForRandomBuilding(Int3 voxel) const;
     void SetFence(Int3 slot, bool wanted) const;
 
@@ -36,6 +40,8 @@ private:
 
     /// The top slots seen in the batch or hook in hand. Fences make no top walkable, so once is enough.
     SlotSet reviewed;
+    /// Slots of large tops that wait for the end of a hold.
+    HeldSlots heldTops;
     OrderedSet<Int3> slotsToMarchThrough;
     Task marching;
 };

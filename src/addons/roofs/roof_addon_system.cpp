@@ -3,6 +3,7 @@
 #include "addons/roofs/double_roof_creator.h"
 #include "addons/roofs/single_roof_creator.h"
 #include "addons/shared/building_top.h"
+#include "addons/shared/held_growth.h"
 #include "world/editor/tile_piece.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/grids/slot_changes.h"
@@ -55,6 +56,10 @@ void RoofAddonSystem::OnCreate() {
 
 void RoofAddonSystem::OnEnable() {
     Listen(VoxelGrid3By3::OnSlotDataChangedEvent, &RoofAddonSystem::OnVoxelGridDataChanged);
+    Listen(HeldGrowth::OnRoofsDue, [this] {
+        DecideRoofs(std::exchange(heldBuildings, {}));
+        StartRefresh();
+    });
 }
 
 bool RoofAddonSystem::HoldsSingleOrSlopeRoof(Int3 voxel) const {
@@ -160,6 +165,14 @@ void RoofAddonSystem::CollectAffectedBuildings(const SlotChangeInfo& change, Ord
 }
 
 void RoofAddonSystem::DecideRoofs(const OrderedSet<Int3>& buildings) {
+    if (HeldGrowth::held && !isRandomBuilding) {
+        // In the order of their last mention, since the last decision about a top is the one that holds.
+        for (const Int3 building : buildings) {
+            heldBuildings.Remove(building);
+            heldBuildings.Add(building);
+        }
+        return;
+    }
     std::unordered_set<Int3> settled;
     for (const Int3 building : buildings) {
         if (!HoldsTarget(building) || !CheckUpCompatibility(building) || settled.contains(building)) continue;

@@ -73,6 +73,8 @@ private:
 
     bool isRandomBuilding = false;
     OrderedSet<Int3> blocksToMarchThrough;
+    /// Buildings whose tops wait for the end of a hold.
+    OrderedSet<Int3> heldBuildings;
     Task marching;
 };
 

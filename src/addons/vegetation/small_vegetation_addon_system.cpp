@@ -39,7 +39,17 @@ void SmallVegetationAddonSystem::OnGrid3By3SlotDataChanged(Int3 slot, SlotData o
     }
 }
 
+void SmallVegetationAddonSystem::OnEnable() {
+    Listen(HeldGrowth::OnPlantsDue, [this] {
+        for (const Int3 slot : heldSlots.Take()) UpdateGraphics(slot);
+    });
+}
+
 void SmallVegetationAddonSystem::UpdateGraphics(Int3 slot) {
+    if (HeldGrowth::held) {
+        heldSlots.Add(slot);
+        return;
+    }
     if (!RandomVegetationIsAllowed(slot)) {
         if (smallVegetationTypeDict.contains(slot)) RemoveRandomVegetation(slot);
     } else if (!HasPiece(slot)) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "addons/shared/held_growth.h"
 #include "addons/shared/small_grid_addon_base.h"
 #include "addons/vegetation/vegetation_type_so.h"
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
 
     bool RandomVegetationIsAllowed(Int3 slot) const { return Grid3By3::InBounds(slot) && SlotIsCompatible(slot); }
     bool HasPiece(Int3 slot) const;
@@ -52,6 +54,9 @@ private:
     Object& Plant(const Template& plant, Int3 slot, Vec3 position, Vec3 rotation, Vec3 scale);
     void ClearFloor(Int3 voxel);
     void RemoveRandomVegetation(Int3 slot);
+
+    /// Slots whose grass waits for the end of a hold.
+    HeldSlots heldSlots;
 };
 
 }  // namespace hamletry

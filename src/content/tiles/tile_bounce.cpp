@@ -31,11 +31,11 @@ void TileBounce::OnEnable() {
 }
 
 void TileBounce::OnPlacing(Int3 voxel) {
-    if (Settings::EnableAnimations && TilePlacementSystem::TileMatched(voxel, generator)) Wobble(ShowLikeness(voxel));
+    if (Settings::ShowsAnimations() && TilePlacementSystem::TileMatched(voxel, generator)) Wobble(ShowLikeness(voxel));
 }
 
 void TileBounce::OnRemoving(Int3 voxel) {
-    if (Settings::EnableAnimations && VoxelGrid3By3::GetData(voxel) == generator.voxelGridSlotType)
+    if (Settings::ShowsAnimations() && VoxelGrid3By3::GetData(voxel) == generator.voxelGridSlotType)
         ShrinkAway(ShowLikeness(voxel));
 }
 

@@ -31,7 +31,10 @@ public:
     }
     /// False when the key was not there.
     bool Remove(const Key& key) { return entries.template get<1>().erase(key) != 0; }
-    void Clear() { entries.clear(); }
+    /// Clearing costs as much as the most it ever held, even when it holds nothing.
+    void Clear() {
+        if (!entries.empty()) entries.clear();
+    }
 
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
@@ -65,7 +68,10 @@ public:
         entries.pop_front();
         return first;
     }
-    void Clear() { entries.clear(); }
+    /// Clearing costs as much as the most it ever held, even when it holds nothing.
+    void Clear() {
+        if (!entries.empty()) entries.clear();
+    }
 
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }

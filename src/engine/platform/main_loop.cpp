@@ -21,20 +21,22 @@ using Clock = std::chrono::steady_clock;
 constexpr Int2 FirstSize{1280, 720};
 /// A slow picture is made up for in several steps, but a stall is not: it would turn a click into a long press.
 constexpr float LongestStep = 1.f / 45, LongestPicture = 0.15f;
-constexpr std::chrono::milliseconds ShortestPicture = 4ms, MinimizedPause = 50ms, HurryPerPicture = 80ms,
-                                    SavePeriod = 2s;
+/// The scene steps once before its first picture.
+constexpr std::chrono::milliseconds FirstStep = 4ms, HiddenPause = 50ms, HurryPerPicture = 80ms, SavePeriod = 2s;
 
 void Loop(Window& window) {
     Renderer renderer;
     // The scene's first picture takes as long as all that came before it, so the menu does not wait for it.
     auto subject = Renderer::Subject::Interface;
-    auto lastPicture = Clock::now() - ShortestPicture, lastSave = lastPicture;
+    auto lastPicture = Clock::now() - FirstStep, lastSave = lastPicture;
+    PicturePace pace;
     while (!Engine::quitRequested) {
         const auto now = Clock::now();
         window.PumpEvents();
         Screen::size = window.PixelSize();
         CatchUp(std::chrono::duration<float>(now - std::exchange(lastPicture, now)).count());
-        if (!window.IsMinimized()) {
+        const bool shown = window.IsShown();
+        if (shown) {
             renderer.Draw(std::exchange(subject, Renderer::Subject::Everything));
             window.Present();
         }
@@ -42,7 +44,10 @@ void Loop(Window& window) {
             Preferences::Save();
             lastSave = now;
         }
-        std::this_thread::sleep_until(now + (window.IsMinimized() ? MinimizedPause : ShortestPicture));
+        // Hidden, the town goes on living, a few steps at a time.
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(window.RefreshPeriod()));
+        std::this_thread::sleep_until(shown ? pace.Next(Clock::now(), period) : now + HiddenPause);
     }
 }
 

@@ -25,6 +25,7 @@ namespace hamletry {
 namespace {
 
 constexpr Int2 SmallestSize{360, 360};
+constexpr int DefaultRefreshRate = 60;
 
 /// Without a display SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
@@ -102,7 +103,14 @@ Int2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
-bool Window::IsMinimized() const { return SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED; }
+bool Window::IsShown() const { return !(SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+
+float Window::RefreshPeriod() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.f / static_cast<float>(known ? mode.refresh_rate : DefaultRefreshRate);
+}
 
 void Window::PumpEvents() {
     if (!events) events = std::make_unique<DeviceEvents>(*window);

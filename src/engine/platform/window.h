@@ -26,7 +26,10 @@ public:
     ~Window();
 
     Int2 PixelSize() const;
-    bool IsMinimized() const;
+    /// Neither minimised nor hidden.
+    bool IsShown() const;
+    /// Of the display that holds the window; 1/60 s where the display does not tell.
+    float RefreshPeriod() const;
 
     /// Reports the mouse, keys, fingers and gamepads to `InputFeed`, and makes the system's pointer follow `Input`'s.
     /// Closing the window sets `Engine::quitRequested`.

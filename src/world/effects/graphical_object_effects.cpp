@@ -19,7 +19,7 @@ void GraphicalObjectEffects::OnDestroy() {
     if (playParticleEffectOnDestroy && !Scene::IsClosing()) PlayParticleEffectOnObjectRemove();
 }
 
-bool GraphicalObjectEffects::Animates() const { return Settings::EnableAnimations && useAnimation; }
+bool GraphicalObjectEffects::Animates() const { return Settings::ShowsAnimations() && useAnimation; }
 
 void GraphicalObjectEffects::PlaceAnimated(Object& target) {
     if (!Animates()) return;
@@ -47,7 +47,7 @@ void GraphicalObjectEffects::PlayParticleEffectOnObjectRemove() const {
 }
 
 void GraphicalObjectEffects::InstantiateParticleEffect(const Template& effect, Vec3 position) const {
-    if (!Settings::EnableParticleEffects || !useParticleEffects || !effect) return;
+    if (!Settings::ShowsParticleEffects() || !useParticleEffects || !effect) return;
     Object& copy = useDefaultPositionAndRotation ? effect.Instantiate() : effect.Instantiate(position, NoRotation);
     copy.SetActive(true);
     copy.DestroyAfter(effectDuration);

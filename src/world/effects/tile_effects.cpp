@@ -24,7 +24,7 @@ void TileEffects::PlayParticleEffectOnTileRemove(Vec3 tilePosition) const {
 }
 
 void TileEffects::InstantiateParticleEffect(const Template& effect, Vec3 position) const {
-    if (Settings::EnableParticleEffects && useParticleEffects && effect)
+    if (Settings::ShowsParticleEffects() && useParticleEffects && effect)
         effect.Instantiate(position, NoRotation).DestroyAfter(particleSystemDuration);
 }
 

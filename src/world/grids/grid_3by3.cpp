@@ -26,7 +26,10 @@ void Grid3By3::OnCreate() {
     MarchingCube3By3.overrideConfigurationInfo = false;
 }
 
-void Grid3By3::OnStart() { GridDataArray = {3 * LevelEditorComponent::VoxelGridStatic->Dimensions(), SlotData::Empty}; }
+void Grid3By3::OnStart() {
+    GridDataArray = {3 * LevelEditorComponent::VoxelGridStatic->Dimensions(), SlotData::Empty};
+    KindCounts.clear();
+}
 
 void Grid3By3::AddData(Int3 slot, SlotData data) {
     if (GetData(slot) != data) Write(slot, data);
@@ -35,9 +38,18 @@ void Grid3By3::AddData(Int3 slot, SlotData data) {
 void Grid3By3::Write(Int3 slot, SlotData data) {
     if (!InBounds(slot)) return;
     const SlotData oldData = std::exchange(GridDataArray[slot], data);
+    Count(oldData, -1);
+    Count(data, 1);
     AddSlotChangeDataToDictionary(slot, oldData, data);
     AddGraphicsUpdateInfoToDictionary(slot);
     OnSlotDataChanged_Event.Raise(slot, oldData, data);
+}
+
+void Grid3By3::Count(SlotData kind, int change) {
+    if (kind <= SlotData::Empty) return;
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= KindCounts.size()) KindCounts.resize(index + 1);
+    KindCounts[index] += change;
 }
 
 void Grid3By3::AddSlotChangeDataToDictionary(Int3 slot, SlotData oldData, SlotData newData) {

@@ -44,6 +44,11 @@ public:
     static Grid3By3MarchingCube MarchingCube3By3;
 
     static bool InBounds(Int3 slot) { return GridDataArray.Contains(slot); }
+    /// How many slots hold exactly this kind; a wildcard holds none.
+    static int CountOf(SlotData kind) {
+        const auto index = static_cast<std::size_t>(kind);
+        return kind >= SlotData::Empty && index < KindCounts.size() ? KindCounts[index] : 0;
+    }
     /// `Empty` outside the grid.
     static SlotData GetData(Int3 slot) { return GridDataArray.GetOr(slot, SlotData::Empty); }
     static bool CompareSlotData(SlotData dataToCompareWith, SlotData slotDataToCompare) {
@@ -90,11 +95,17 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override { GridDataArray = {}; }
+    void OnDisable() override {
+        GridDataArray = {};
+        KindCounts.clear();
+    }
     static void Write(Int3 slot, SlotData data);
+    static void Count(SlotData kind, int change);
 
     static inline std::vector<Ref<Grid3By3PlacementBaseMain>> AllSmallGridPlacementSystemsList;
     static inline std::vector<Ref<VoxelGridBlockBase>> AllLargeGrid3PlacementSytemsList;
+    /// By the value of the kind; `Empty` is not counted.
+    static inline std::vector<int> KindCounts;
 };
 
 }  // namespace Secondary3By3Grid

@@ -94,9 +94,9 @@ const SlotKinds& AllSlotKinds() {
     return all;
 }
 
-bool Accepts(SlotData pattern, SlotData value) {
+bool WildcardAccepts(SlotData pattern, SlotData value) {
     if (pattern == Ignore) return true;
-    if (pattern >= Empty || pattern < Lowest) return pattern == value;
+    if (pattern < Lowest) return pattern == value;
     static const auto accepted = MatchNames();
     return value >= Lowest && value <= Highest && accepted[Rank(pattern)][Rank(value)];
 }

@@ -54,7 +54,12 @@ std::string NameOf(SlotData kind);
 /// Every kind that a slot can hold, `Empty` included.
 const SlotKinds& AllSlotKinds();
 
-bool Accepts(SlotData pattern, SlotData value);
+/// Whether a wildcard, or a value below every kind, accepts the value.
+bool WildcardAccepts(SlotData pattern, SlotData value);
+/// Most patterns are plain kinds, and are asked often enough to be worth answering here.
+inline bool Accepts(SlotData pattern, SlotData value) {
+    return pattern >= SlotData::Empty ? pattern == value : WildcardAccepts(pattern, value);
+}
 /// False for an empty list.
 bool AnyAccepts(std::span<const SlotData> patterns, SlotData value);
 

@@ -57,8 +57,9 @@ void Grid3By3SlotBase::FillSlot(Int3 slot, SlotData kind) const {
     Grid3By3::AddData(slot, kind);
 }
 
-OrderedSet<Int3> Grid3By3SlotBase::GetInfluencesSlots(Int3 currentSlot, SlotData oldData, SlotData newData) const {
-    OrderedSet<Int3> influenced;
+std::vector<Int3> Grid3By3SlotBase::GetInfluencesSlots(Int3 currentSlot, SlotData oldData, SlotData newData) const {
+    // Each offset below comes once, so the slots need no set.
+    std::vector<Int3> influenced;
     if (!(impactOnInfluencerRemoved && AnyAccepts(neighboringInfluencersList, oldData)) &&
         !(impactOnInfluencerAdded && AnyAccepts(neighboringInfluencersList, newData)))
         return influenced;
@@ -66,7 +67,7 @@ OrderedSet<Int3> Grid3By3SlotBase::GetInfluencesSlots(Int3 currentSlot, SlotData
     const auto influence = [&](Int3 offset) {
         if (!Grid3By3::InBounds(currentSlot + offset)) return;
         if (autoRegenerateIfNotExist) TryRegenerating(currentSlot + offset);
-        influenced.Add(currentSlot + offset);
+        influenced.push_back(currentSlot + offset);
     };
     for (int side = 0; side < 4; ++side) {
         for (int step = 1; step <= influenceRangeSide; ++step) {
@@ -79,7 +80,7 @@ OrderedSet<Int3> Grid3By3SlotBase::GetInfluencesSlots(Int3 currentSlot, SlotData
     for (int level = -influenceUpDownRange; level <= influenceUpDownRange; ++level)
         if (level != 0) influence(level * Dir::Up);
     if (newData == SlotData::Empty && tryFillingUpTheSlotIfInfluencerIsRemoved) TryRegenerating(currentSlot);
-    influenced.Add(currentSlot);
+    influenced.push_back(currentSlot);
     return influenced;
 }
 

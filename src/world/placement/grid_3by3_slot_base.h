@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "world/grids/grid_3by3.h"
 #include "world/placement/grid_3by3_placement_base_main.h"
@@ -53,7 +54,7 @@ public:
     bool SlotIsCompatible(Int3 slot) const;
     void ClearLowPriorityNeighbors(Int3 slot) const;
     /// The slots that a change influences; with the regeneration flags it also fills them.
-    OrderedSet<Int3> GetInfluencesSlots(Int3 currentSlot, SlotData oldData, SlotData newData) const;
+    std::vector<Int3> GetInfluencesSlots(Int3 currentSlot, SlotData oldData, SlotData newData) const;
 
 protected:
     /// Makes the graphics parent. An override calls it first.

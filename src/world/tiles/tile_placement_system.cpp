@@ -19,9 +19,7 @@ void TilePlacementSystem::OnEnable() {
     Listen(LevelEditorComponent::OnRemoveVoxelEvent, &TilePlacementSystem::OnRemoveVoxel_InitiateTileRemoveOperation);
 }
 
-void TilePlacementSystem::OnUpdate() {
-    if (!tileOperationsQueue.empty() && !isRunning) OperateTiles();
-}
+void TilePlacementSystem::OnUpdate() { OperateNow(); }
 
 void TilePlacementSystem::SelectTileSystem(TileType type) {
     for (const auto& generator : tileGeneratorsArray)

@@ -42,6 +42,11 @@ public:
     TileType SelectedTileType() const { return currentGenerator->tileType; }
     /// No operation is queued or running.
     bool IsIdle() const { return tileOperationsQueue.empty() && !isRunning; }
+    /// Starts the next queued operation now rather than in the next frame, unless one is running. For rebuilding a
+    /// saved town, whose tiles need not wait for a frame each.
+    void OperateNow() {
+        if (!tileOperationsQueue.empty() && !isRunning) OperateTiles();
+    }
 
     static bool TileExists(Int3 voxel) { return placedTilesDict.Contains(voxel); }
     /// The voxel's generator, or null.

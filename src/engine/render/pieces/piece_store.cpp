@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/skinned_mesh_renderer.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -141,7 +142,8 @@ void PieceStore::Update() {
     }
     RepaintSwitched();
     field.RefreshLamps();
-    GatherMoving();
+    // Behind a loading screen the moving pieces are not drawn.
+    if (!Engine::hurry) GatherMoving();
     std::erase_if(still, [](const auto& entry) { return entry.second.IsEmpty(); });
     stillList = List(still);
     movingList = List(moving);
