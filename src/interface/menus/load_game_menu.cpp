@@ -33,9 +33,10 @@ void LoadGameMenu::FillPlace(Object& place, std::size_t index) {
 }
 
 void LoadGameMenu::CloseUp(bool all) {
+    const std::size_t places = townPlaces.size();
     if (all) townPlaces.clear();
     std::erase(townPlaces, std::nullopt);
-    townRows->Reset(townPlaces.size());
+    if (townPlaces.size() != places) townRows->Reset(townPlaces.size());
 }
 
 void LoadGameMenu::LoadFilesData() { saveFilesData = SaveLoadSystem::LoadFilesData(); }
