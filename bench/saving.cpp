@@ -57,7 +57,7 @@ void MeasureNames() {
     const std::filesystem::path listFile = folder.path / fmt::format("{}.json", SaveFiles::SaveFilesRecordFileName);
     Require(!Files::Write(listFile, SaveFormat::Write(list)), "the list is written");
     Table::Row("reading a list of 200,000 names", TimeToList(ListedNames), "ms", 500);
-    Table::Row("the main menu with them", WaitFor([&] { player.OpenMainMenu(); }), "ms");
+    Table::Row("the main menu with them", WaitFor([&] { player.OpenMainMenu(); }), "ms", 500);
 
     std::filesystem::remove(listFile);
     for (int i = 0; i < TownsInFolder; ++i)

@@ -5,9 +5,11 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "interface/menus/gameplay_menu.h"
 #include "interface/menus/load_game_button.h"
+#include "persistence/save_format.h"
 #include "persistence/save_load_system.h"
 #include "support/menu_test.h"
 #include "world/tiles/tile_placement_system.h"
@@ -276,6 +278,100 @@ TEST_F(TownList, StartsEveryNameWhereTheOthersStart) {
     ASSERT_EQ(starts.size(), 4);
     EXPECT_TRUE(shrunk) << "the long name had to shrink";
     for (const float start : starts) EXPECT_NEAR(start, starts.front(), 1);
+}
+
+/// Far more towns than the screen holds; only the last one has anything in it.
+class LongTownList : public MenuTest {
+protected:
+    static constexpr int Others = 3000;
+
+    LongTownList() {
+        Play("new\nfill 16 0 16 16 0 16\nsave Last");
+        SaveFilesData list;
+        for (int i = 0; i < Others; ++i) list.filesNamesList.push_back(fmt::format("Town {:04}", i));
+        list.filesNamesList.push_back("Last");
+        const auto listFile = Files::DataFolder() / fmt::format("{}.json", SaveFiles::SaveFilesRecordFileName);
+        EXPECT_FALSE(Files::Write(listFile, SaveFormat::Write(list)));
+        Play("menu");
+    }
+
+    /// The row that shows a town, when it is built.
+    static const Object* RowOf(std::string_view town) {
+        for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll()) {
+            const auto* entry = rect->Owner().Get<LoadGameButton>();
+            if (entry && entry->buttonText->text.Source() == town) return &rect->Owner();
+        }
+        return nullptr;
+    }
+    static std::size_t BuiltRows() { return std::ranges::count_if(Canvas::ArrangeAll(), IsRow); }
+    static bool IsRow(const Layout::Element& element) { return element.rect->Owner().Get<LoadGameButton>(); }
+    static Rect Place(const Object& row) { return row.Get<UIRect>()->ScreenRect(); }
+    static bool InView(const Object& row) { return row.Get<UIRect>()->ScreenClip().Contains(Place(row).Center()); }
+
+    void ScrollToTheEnd() {
+        const std::vector<Layout::Element> elements = Canvas::ArrangeAll();
+        const auto row = std::ranges::find_if(elements, IsRow);
+        ASSERT_NE(row, elements.end());
+        InputFeed::MoveMouseTo(row->rect->ScreenClip().Center());
+        InputFeed::TurnWheel(-5 * Others);
+        player.Step(3);
+    }
+    void PressInRow(std::string_view town, std::string_view widget) {
+        hands->PressAt(RowOf(town)->Find(widget)->Get<UIRect>()->ScreenRect().Center());
+        player.Wait(1.1f);
+    }
+};
+
+TEST_F(LongTownList, ScrollsToItsLastTownAndLoadsAndDeletesIt) {
+    Press({"Load a town"});
+    ASSERT_TRUE(RowOf("Town 0000"));
+    EXPECT_LT(BuiltRows(), 100) << "the rows far out of view are not built";
+    const float pitch = Place(*RowOf("Town 0000")).position.y - Place(*RowOf("Town 0001")).position.y;
+    ScrollToTheEnd();
+    ASSERT_TRUE(RowOf("Last"));
+    EXPECT_TRUE(InView(*RowOf("Last")));
+    EXPECT_FALSE(RowOf("Town 0000"));
+    EXPECT_NEAR(Place(*RowOf("Town 2999")).position.y - Place(*RowOf("Last")).position.y, pitch, 0.01f);
+    PressInRow("Last", "Town");
+    player.Wait(5);
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 1);
+
+    Press({"Menu", "Main menu", "Leave", "Load a town"});
+    ScrollToTheEnd();
+    const Rect before = Place(*RowOf("Town 2999"));
+    PressInRow("Last", "Delete");
+    Press({"Delete"});
+    EXPECT_FALSE(SaveFiles::Exists("Last"));
+    EXPECT_FALSE(RowOf("Last"));
+    ASSERT_TRUE(RowOf("Town 2999"));
+    EXPECT_EQ(Place(*RowOf("Town 2999")), before) << "the deleted town leaves its place empty";
+
+    Press({"Back", "Load a town"});
+    ScrollToTheEnd();
+    ASSERT_TRUE(RowOf("Town 2999"));
+    EXPECT_TRUE(InView(*RowOf("Town 2999")));
+    EXPECT_LT(Place(*RowOf("Town 2999")).position.y, before.position.y) << "the list closed up";
+}
+
+TEST_F(LongTownList, TheFocusStepsOnPastTheRowsThatWereBuiltFirst) {
+    hands.emplace(player, Hands::Device::Gamepad);
+    Press({"Load a town"});
+    const auto focusedTown = [] {
+        const Object* focused = EventSystem::Current()->Selected();
+        const auto* entry = focused ? focused->GetInParent<LoadGameButton>() : nullptr;
+        return entry ? entry->buttonText->text.Source() : std::string();
+    };
+    for (int steps = 0; steps < 5 && !focusedTown().starts_with("Town"); ++steps) hands->Tap(PadButton::Down);
+    const std::string first = focusedTown();
+    ASSERT_TRUE(first.starts_with("Town ")) << first;
+    constexpr int Steps = 120;
+    for (int step = 0; step < Steps; ++step) hands->Tap(PadButton::Down);
+    const std::string reached = fmt::format("Town {:04}", std::stoi(first.substr(5)) + Steps);
+    EXPECT_EQ(focusedTown(), reached);
+    ASSERT_TRUE(RowOf(reached));
+    EXPECT_TRUE(InView(*RowOf(reached)));
+    for (int step = 0; step < Steps; ++step) hands->Tap(PadButton::Up);
+    EXPECT_EQ(focusedTown(), first);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@ namespace {
 
 using namespace Ui;
 
-/// A town's place in the list, which it keeps until the list is left, so that nothing moves under the pointer when a
-/// town is deleted.
 void BuildTownPlace(Object& place) {
     place.Add<UIRect>(UIBox{.size = {Fill, ButtonHeight}});
     Object& row = Group(place, "Town entry", {.size = {Fill, Fit}, .flow = Flow::Row, .gap = 12});
@@ -30,18 +28,10 @@ void BuildTownPlace(Object& place) {
     entry.deleteButton = IconButton(row, Icon::Trash, Tr("Delete"), Anchor::Left);
 }
 
-/// Leaves out the places of deleted towns, or of all.
-void CloseUp(const Object& list, bool all) {
-    for (Object* place : list.Children())
-        if (place->name == "Town place" && (all || !place->GetInChildren<LoadGameButton>())) place->Destroy();
-}
-
 void AddDeletionMessages(Object& dialog, LoadGameMenu& menu) {
     Label& none = Paragraph(dialog, Tr("No saved towns are left."), Theme::BodySize, Theme::FadedInk);
     RectOf(none).padding.y = 12;
     menu.noTownsMessageObj = none.Owner();
-    none.Owner().Add<ObjectEvents>().OnShownEvent.Connect(
-        menu, [&list = *menu.loadGameButtonsParent] { CloseUp(list, true); });
     Label& failed = Paragraph(dialog, {}, Theme::NoteSize, Theme::Warning);
     menu.deleteFailedMessageObj = failed.Owner();
     failed.Owner().Add<ObjectEvents>().OnShownEvent.Connect(menu, [&menu, &failed] {
@@ -57,7 +47,6 @@ LoadGameMenu& AddTownList(Object& canvas) {
     menu.loadGameButtonsParent = ScrollingList(dialog);
     AddDeletionMessages(dialog, menu);
     menu.backButton = BackButton(dialog);
-    OnClick(*menu.backButton, [&list = *menu.loadGameButtonsParent] { CloseUp(list, false); });
 
     const Question question = Ask(canvas, Tr("Delete this town?"), {}, Tr("Delete"));
     question.no.shortcuts.push_back("Menu");

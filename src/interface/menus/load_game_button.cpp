@@ -7,8 +7,9 @@
 
 namespace hamletry {
 
-void LoadGameButton::Init(std::string name, LoadGameMenu& menu) {
+void LoadGameButton::Init(std::string name, LoadGameMenu& menu, std::size_t placeInList) {
     fileName = std::move(name);
+    place = placeInList;
     loadGameMenu = menu;
     buttonText->text = fileName;
 }

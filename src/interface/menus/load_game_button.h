@@ -15,7 +15,9 @@ public:
     Ref<Label> buttonText;
     Ref<Button> buttonComponent, deleteButton;
 
-    void Init(std::string name, LoadGameMenu& menu);
+    void Init(std::string name, LoadGameMenu& menu, std::size_t place);
+    /// Where the town is in the list.
+    std::size_t Place() const { return place; }
 
 private:
     void OnEnable() override;
@@ -23,6 +25,7 @@ private:
     void DeleteButton_OnClicked();
 
     std::string fileName;
+    std::size_t place = 0;
     Ref<LoadGameMenu> loadGameMenu;
 };
 

@@ -9,10 +9,11 @@ namespace hamletry {
 void LoadGameMenu::OnCreate() {
     loadMenuObj->SetActive(false);
     LoadFilesData();
-    for (const std::string& name : saveFilesData.filesNamesList)
-        loadGameButtonTemplate.Instantiate(loadGameButtonsParent.Get())
-            .GetInChildren<LoadGameButton>()
-            ->Init(name, *this);
+    townPlaces.assign(saveFilesData.filesNamesList.begin(), saveFilesData.filesNamesList.end());
+    townRows = loadGameButtonsParent->Add<RowWindow>();
+    townRows->row = loadGameButtonTemplate;
+    townRows->fill = [this](Object& place, std::size_t index) { FillPlace(place, index); };
+    townRows->Reset(townPlaces.size());
     for (const auto& hidden : {deleteSavedFilePopup, noTownsMessageObj, deleteFailedMessageObj})
         hidden->SetActive(false);
 }
@@ -21,6 +22,21 @@ void LoadGameMenu::OnEnable() {
     Listen(backButton->OnClickEvent, &LoadGameMenu::BackButton_OnClicked);
     Listen(deleteSavedFile_YesButton->OnClickEvent, &LoadGameMenu::DeleteSavedFile_YesButton_OnClicked);
     Listen(deleteSavedFile_NoButton->OnClickEvent, &LoadGameMenu::DeleteSavedFile_NoButton_OnClicked);
+}
+
+void LoadGameMenu::FillPlace(Object& place, std::size_t index) {
+    auto& entry = *place.GetInChildren<LoadGameButton>();
+    if (townPlaces[index])
+        entry.Init(*townPlaces[index], *this, index);
+    else
+        entry.Owner().Destroy();
+}
+
+void LoadGameMenu::CloseUp(bool all) {
+    const std::size_t places = townPlaces.size();
+    if (all) townPlaces.clear();
+    std::erase(townPlaces, std::nullopt);
+    if (townPlaces.size() != places) townRows->Reset(townPlaces.size());
 }
 
 void LoadGameMenu::LoadFilesData() { saveFilesData = SaveLoadSystem::LoadFilesData(); }
@@ -40,14 +56,18 @@ void LoadGameMenu::DeleteChosenTown() {
         return;
     }
     LoadFilesData();
-    noTownsMessageObj->SetActive(saveFilesData.filesNamesList.empty());
+    townPlaces[fileButtonToDelete->Place()].reset();
     fileButtonToDelete->Owner().Destroy();
+    const bool none = saveFilesData.filesNamesList.empty();
+    if (none) CloseUp(true);
+    noTownsMessageObj->SetActive(none);
 }
 
 void LoadGameMenu::BackButton_OnClicked() {
     PlayClickSound();
     deleteFailedMessageObj->SetActive(false);
     loadMenuObj->SetActive(false);
+    CloseUp(false);
 }
 
 void LoadGameMenu::DeleteSavedFile_YesButton_OnClicked() {

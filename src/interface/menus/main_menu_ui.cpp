@@ -23,7 +23,7 @@ void MainMenuUI::OnEnable() {
 }
 
 void MainMenuUI::OnStart() {
-    EnableMainMenu();
+    ShowButtons();  // The load menu read the list when it was created, a moment ago.
     for (const auto& panel : {settingsMenuObj, loadGameMenuObj, loadingScreenObj, creditsMenuObj})
         if (panel) panel->SetActive(false);
     LanguageSelectorMenu::RestoreLanguage();
@@ -35,8 +35,12 @@ void MainMenuUI::PlayGame() {
 }
 
 void MainMenuUI::EnableMainMenu() {
-    mainMenuObj->SetActive(true);
     loadGameMenu->LoadFilesData();
+    ShowButtons();
+}
+
+void MainMenuUI::ShowButtons() {
+    mainMenuObj->SetActive(true);
     loadGameButton->Owner().SetActive(!loadGameMenu->saveFilesData.filesNamesList.empty());
 }
 

@@ -34,6 +34,8 @@ private:
     void CreditsButton_OnClicked();
     void ExitButton_OnClicked();
     void Open(Object& panel);
+    /// `EnableMainMenu` with the list of towns as it was last read.
+    void ShowButtons();
 };
 
 }  // namespace hamletry
