@@ -6,6 +6,7 @@
 #include "placement/props/small_prop_placement_system.h"
 #include "player/random_builder.h"
 #include "state/settings.h"
+#include "support/town_queries.h"
 #include "support/town_test.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/placement/grid_3by3_slot_base.h"
@@ -90,6 +91,13 @@ TEST_F(RoundTrip, ATownOpenedWhileAnotherLoadsStillGrowsItsRoofs) {
     EXPECT_TRUE(Blocks::AnyRoof->Compare(VoxelGrid3By3::GetData({4, 2, 4})));
 }
 
+TEST_F(RoundTrip, StairsTakenOffAQuayLeaveNoWallsBetweenItsStones) {
+    Play("fill 4 0 4 6 0 5 \n fill 5 1 5 5 1 5 \n tool stairs \n click 5 1 5 back");
+    ASSERT_THAT(SlotsHolding(SlotData::Stairs), testing::SizeIs(6));
+    Play("rightclick 5 1 5 back");
+    EXPECT_EQ(SaveAndLoad(player, true), "");
+}
+
 class RandomRoundTrip : public RoundTrip, public testing::WithParamInterface<int> {};
 
 TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
@@ -99,7 +107,7 @@ TEST_P(RandomRoundTrip, ARandomTownComesBackEachTimeItIsBuiltOn) {
         for (int edit = 0; edit < 120; ++edit) builder.Edit();
         Play("wait 2");
         const auto grown = WhatHasGrown();
-        EXPECT_EQ(SaveAndLoad(player), "");
+        EXPECT_EQ(SaveAndLoad(player, true), "");
         std::vector<std::string> changed;
         std::ranges::set_symmetric_difference(grown, WhatHasGrown(), std::back_inserter(changed));
         EXPECT_THAT(changed, testing::IsEmpty());

@@ -47,9 +47,13 @@ Lines WhatStands() {
 }
 
 /// Every piece of the town's systems, by name and place. How a piece is turned may be drawn at random, and is not
-/// saved; the people, and whatever marks the pointer or the steered person, come and go.
+/// saved; the people, and whatever marks the pointer, follows it (the prop about to be placed) or marks the steered
+/// person, come and go.
 void AddPiecesBelow(const Object& object, Lines& lines) {
     if (object.name == "Highlighter") return;
+    if (const auto* prop = object.Get<SmallPropGraphicalPiece>();
+        prop && !SmallPropPlacementSystem::Instance->IsPlaced(prop))
+        return;
     if (const auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->GetMesh())
         lines.insert(fmt::format("{} {}", object.name, glm::round(object.Position() * 100.f) / 100.f));
     for (const Object* child : object.Children()) AddPiecesBelow(*child, lines);
@@ -57,9 +61,9 @@ void AddPiecesBelow(const Object& object, Lines& lines) {
 
 Lines WhatIsSeen() {
     Lines lines;
+    static const std::set<std::string> passing{"People", "Steering", "Face marker", "Removal marker"};
     for (const Object* system : Ref<Object>(Scene::Root().Find("Town"))->Children())
-        if (system->name != "People" && system->name != "Steering" && system->name != "Face marker")
-            AddPiecesBelow(*system, lines);
+        if (!passing.contains(system->name)) AddPiecesBelow(*system, lines);
     return lines;
 }
 

@@ -163,6 +163,8 @@ void WallDecorationSystem::AddRemovals(std::vector<Bounds>& boxes) const {
 }
 
 void WallDecorationSystem::RemoveWall(Int3 coords, Int3 direction) {
+    // A side that faces a tile is open or closed by the two tiles' types alone, and nothing can stand between them.
+    if (Tiles::TileExists(coords + direction)) return;
     if (DecorationWallGroup* group = GroupAt(PlacedWallsDictGlobal, coords)) group->RemoveDecoration(direction);
 }
 

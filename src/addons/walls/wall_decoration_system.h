@@ -43,7 +43,7 @@ public:
     Vec3 positionOffset{0};  ///< From a voxel's centre to its group.
     Ref<TileEffects> tileEffects;
 
-    /// Turns a side of any system's tile back into a wall.
+    /// Turns a side of any system's tile back into a wall, unless that side faces a tile.
     static void RemoveWall(Int3 coords, Int3 direction);
     /// A new piece that suits a side's surroundings, or null.
     Object* CreateDecoration(Int3 coords, DecoratableWallDirection direction, DecorationType type) const;
