@@ -1,4 +1,7 @@
+#include "content/town/block_types.h"
 #include "engine/input/input_feed.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "placement/links/balcony_placement_system.h"
 #include "placement/links/ladder_placement_system.h"
@@ -115,6 +118,41 @@ TEST_P(Cursor, AClickChangesTheTownExactlyWhereTheHighlightPromisesIt) {
         }
     // The sweep met places where the tool works, not only where it does nothing.
     EXPECT_GT(promised, 0);
+}
+
+/// A tree's crown stands in front of whatever lies behind it, and pointing at it is pointing at its voxel.
+class TreeCrowns : public TownTest {};
+
+TEST_F(TreeCrowns, ATapOnACrownActsOnItsTree) {
+    const struct {
+        const char* choice;
+        const char* tap;
+        BlockType after;
+    } cases[] = {{"mode erase", "tap", VoxelGrid3By3::EmptySlotType},
+                 {"", "rtap", VoxelGrid3By3::EmptySlotType},
+                 {"tool stone", "tap", Blocks::Stone}};
+    for (const auto& [choice, tap, after] : cases) {
+        const Int3 tree{9, 1, 6};
+        // Seen from low down, the ground behind a crown belongs to another voxel.
+        Play(
+            fmt::format("new\ntool stone\nfill 6 0 4 12 0 8\ntool forest\nclick 9 0 6 up\nwait 1\n"
+                        "view 0 20 40 9 1 6\n{}",
+                        choice));
+        // A pixel where the piece is seen well above its ground, as a player points at a crown.
+        Collider* piece =
+            (*The<NaturalPropsPlacementSystem>().placedGraphicsDict.Find(tree))->Owner().GetInChildren<Collider>();
+        ASSERT_NE(piece, nullptr) << "a tree that rays cannot meet";
+        std::optional<Vec2> pixel;
+        for (int y = 250; y < 400 && !pixel; ++y)
+            for (int x = 560; x < 720 && !pixel; ++x) {
+                const auto hit = piece->Raycast(Camera::Main()->ScreenPointToRay(Player::ScreenPixel({x, y})));
+                if (hit && hit->point.y > 5) pixel = Vec2(x, y);
+            }
+        ASSERT_TRUE(pixel);
+        Play(fmt::format("{} {} {}", tap, pixel->x, pixel->y));
+        EXPECT_EQ(VoxelGrid3By3::GetData(tree), after) << choice << " " << tap;
+        EXPECT_EQ(VoxelGrid3By3::GetData({9, 1, 8}), VoxelGrid3By3::EmptySlotType) << choice << " " << tap;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Cursor,

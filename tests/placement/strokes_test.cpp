@@ -1,4 +1,5 @@
 #include "content/town/block_types.h"
+#include "engine/core/random.h"
 #include "support/town_queries.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
@@ -29,6 +30,8 @@ protected:
     static constexpr float Slow = 30, Fast = 1500;  ///< Pixels a second.
 
     void OpenTown() {
+        // Trees that look the same, so that their crowns hide the same ground from one town to the next.
+        Random = RandomStream{1};
         Play("new\ntool stone\nfill 6 0 4 26 0 14\ntool large1\nfill 8 1 14 24 2 14\nview 0 25 75 16 1 9");
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/time.h"
 #include "placement/runs.h"
+#include "world/editor/tile_piece.h"
 #include "world/effects/graphical_object_effects.h"
 #include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
@@ -195,7 +196,21 @@ void NaturalPropsPlacementSystem::UpdateGraphics(Int3 blockCoords) {
     }
     const bool replaced = DestroyPiece(blockCoords);
     Object* piece = DrawPiece(blockCoords, anyLargePropData, lookupTable);
-    if (piece && !replaced && graphicsEffects) graphicsEffects->PlaceAnimated(*piece);
+    if (!piece) return;
+    // A tree's crown stands where the picking mesh has no face: pointing at it is pointing at its ground.
+    TilePiece::Mark(*piece, [nature = Ref<const NaturalPropsPlacementSystem>(this), blockCoords](Vec3) {
+        return nature ? nature->GroundOf(blockCoords) : std::nullopt;
+    });
+    if (!replaced && graphicsEffects) graphicsEffects->PlaceAnimated(*piece);
+}
+
+std::optional<FaceData> NaturalPropsPlacementSystem::GroundOf(Int3 voxel) const {
+    if (!IsVegetation(voxel)) return std::nullopt;
+    const auto filled = [](Int3 cell) { return VoxelGrid3By3::GetData(cell) != VoxelGrid3By3::EmptySlotType; };
+    // Vegetation under a tile's bottom hangs from it; any other stands on the tile below, or on the floor.
+    const Int3 below = voxel + Dir::Down, above = voxel + Dir::Up;
+    const bool hangs = below.y >= 0 && !filled(below) && filled(above);
+    return FaceData{hangs ? above : below, voxel};
 }
 
 }  // namespace hamletry

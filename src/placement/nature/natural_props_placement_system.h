@@ -43,6 +43,8 @@ private:
     std::optional<Int3> VegetationToRemove() const;
 
     bool IsVegetation(Int3 voxel) const { return VoxelGrid3By3::Holds(voxel, anyLargePropData); }
+    /// The face of the tile, or of the floor, that the vegetation in the voxel grows from; none without vegetation.
+    std::optional<FaceData> GroundOf(Int3 voxel) const;
 
     bool CanBePond(Int3 coords, const Quadrant& neighbours) const;
     bool CreatePond(Int3 coords, const Quadrant& neighbours) const;

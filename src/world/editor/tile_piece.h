@@ -9,9 +9,9 @@
 
 namespace hamletry {
 
-/// Marks a piece that is drawn for a tile where the picking mesh has no face: a roof in the voxel above the tile, or
-/// what stands out of its walls. A ray that meets the piece before the mesh picks that face of the tile, as a ray that
-/// met the face itself would, so that the pointer acts on what it is seen to point at.
+/// Marks a piece that is drawn for a tile where the picking mesh has no face: a roof or a tree in the voxel above the
+/// tile, or what stands out of its walls. A ray that meets the piece before the mesh picks that face of the tile, as a
+/// ray that met the face itself would, so that the pointer acts on what it is seen to point at.
 class TilePiece : public Component {
 public:
     /// The face that a point of the piece stands for; none once the piece stands for no tile.
