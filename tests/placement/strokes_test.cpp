@@ -86,6 +86,9 @@ TEST_F(Strokes, AQuickStrokeRemovesWhatASlowOneRemoves) {
         std::optional<Painted> afterSlow;
         for (const float speed : {Slow, Fast}) {
             const Painted before = PaintAll(Slow);
+            // From above, so that no crown stands in front of another tree: a quick stroke looks at the town as it
+            // stood when its frame began, and a slow one would also reach a tree that a removed crown had hidden.
+            Play("view 0 60 75 16 1 9");
             for (const auto& [tool, line] :
                  {std::pair("road", OverTheQuay(-2, 0.6f)), std::pair("forest", OverTheQuay(8, 0.6f)),
                   std::pair("balcony", Line{{35, 6.5f, 42}, {80, 6.5f, 42}})}) {
