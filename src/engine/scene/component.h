@@ -90,8 +90,9 @@ private:
     Steps* steps = nullptr;
     std::uint64_t serial = 0;
     std::uint32_t invokeRound = 0, routineRound = 0;  ///< Work that was scheduled in an earlier round is cancelled.
-    bool enabled = true, held = true, created = false, started = false, live = false;
     std::vector<Subscription> listening;
+    // Last, so that the first small fields of a component share their padding.
+    bool enabled = true, held = true, created = false, started = false, live = false;
 };
 
 }  // namespace hamletry
