@@ -21,13 +21,13 @@ public:
     int centerPointForCharacterPriority = 0;
     SlotData blockType = SlotData::Empty;
     int TravelCost = 1;
-    float yRotationForDirections = 0;  ///< The quarter turns that were applied.
 
     /// Shared with the graph, so a later change of `directions` changes the registered block.
     const std::shared_ptr<NavInfo> AllowedDirections = std::make_shared<NavInfo>();
     NavDirections& directions = AllowedDirections->AllowedDirections;
 
-    Int3 coordinates{0};  ///< The slot at registration.
+    Int3 coordinates{0};               ///< The slot at registration.
+    float yRotationForDirections = 0;  ///< The quarter turns that were applied.
 
     Int3 CoordinatesOnGrid() const;
     void RotateAndMirrorDirections();

@@ -90,9 +90,8 @@ private:
     Steps* steps = nullptr;
     std::uint64_t serial = 0;
     std::uint32_t invokeRound = 0, routineRound = 0;  ///< Work that was scheduled in an earlier round is cancelled.
-    std::vector<Subscription> listening;
-    // Last, so that the first small fields of a component share their padding.
     bool enabled = true, held = true, created = false, started = false, live = false;
+    std::vector<Subscription> listening;
 };
 
 }  // namespace hamletry
