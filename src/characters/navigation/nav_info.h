@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,7 +14,7 @@ public:
     /// The side-tagged verticals move straight up or down, but each pairs only with its own opposite: they are separate
     /// channels, one for the ladders of each side.
     // clang-format off
-    enum class NavDirection : int {
+    enum class NavDirection : std::uint8_t {
         Left, Right, Forward, Back,
         Up, Down,
         UpLeft, UpRight, UpForward, UpBack,

@@ -26,9 +26,8 @@ glm::mat3 RotationMatrix(Quat rotation) {
 
 Object& Object::Create(std::string name, Object* parent) {
     Object& holder = parent ? *parent : Scene::MutableRoot();
-    Object& object = *holder.children.emplace_back(new Object(std::move(name)));
-    object.parent = &holder;
-    object.placeInParent = std::prev(holder.children.end());
+    Object& object = *new Object(std::move(name));
+    holder.Append(object);
     object.active = holder.active;
     return object;
 }
@@ -37,7 +36,32 @@ Object& Object::AddChild(std::string childName, Vec3 position) {
     return Create(std::move(childName), this).SetLocalPosition(position);
 }
 
-Object::~Object() { Expire(); }
+Object::~Object() {
+    Expire();
+    components.clear();
+    DeleteChildren();
+}
+
+void Object::Append(Object& child) {
+    child.parent = this;
+    child.previousSibling = lastChild;
+    child.nextSibling = nullptr;
+    (lastChild ? lastChild->nextSibling : firstChild) = &child;
+    lastChild = &child;
+}
+
+void Object::Unlink() {
+    (previousSibling ? previousSibling->nextSibling : parent->firstChild) = nextSibling;
+    (nextSibling ? nextSibling->previousSibling : parent->lastChild) = previousSibling;
+    previousSibling = nextSibling = nullptr;
+}
+
+void Object::DeleteChildren() {
+    while (Object* child = firstChild) {
+        child->Unlink();
+        delete child;
+    }
+}
 
 void Object::Destroy() {
     if (!std::exchange(doomed, true)) Scene::Doom(*this);
@@ -63,7 +87,7 @@ std::vector<Component*> Object::ComponentsBelow() const {
 
 void Object::CollectComponents(std::vector<Component*>& all) const {
     for (const auto& component : components) all.push_back(component.get());
-    for (const auto& child : children) child->CollectComponents(all);
+    for (Object* child = firstChild; child; child = child->nextSibling) child->CollectComponents(all);
 }
 
 void Object::SetActive(bool value) {
@@ -82,28 +106,28 @@ void Object::SpreadActivity(std::vector<Component*>& affected) {
     if (active == shouldBeActive) return;
     active = shouldBeActive;
     for (const auto& component : components) affected.push_back(component.get());
-    for (const auto& child : children) child->SpreadActivity(affected);
+    for (Object* child = firstChild; child; child = child->nextSibling) child->SpreadActivity(affected);
 }
 
 void Object::SetParent(Object* newParent) {
     Object& holder = newParent ? *newParent : Scene::MutableRoot();
     for (const Object* ancestor = &holder; ancestor; ancestor = ancestor->parent)
         if (ancestor == this) throw std::logic_error("An object cannot be its own ancestor.");
-    holder.children.splice(holder.children.end(), parent->children, placeInParent);
-    parent = &holder;
+    Unlink();
+    holder.Append(*this);
     MarkMoved();
     RefreshActivity();
 }
 
 std::vector<Object*> Object::Children() const {
     std::vector<Object*> all;
-    for (const auto& child : children) all.push_back(child.get());
+    for (Object* child = firstChild; child; child = child->nextSibling) all.push_back(child);
     return all;
 }
 
 Object* Object::Find(std::string_view descendantName) const {
-    for (const auto& child : children) {
-        if (child->name == descendantName) return child.get();
+    for (Object* child = firstChild; child; child = child->nextSibling) {
+        if (child->name == descendantName) return child;
         if (Object* found = child->Find(descendantName)) return found;
     }
     return nullptr;
@@ -161,7 +185,7 @@ Vec3 Object::InverseTransformPoint(Vec3 world) const {
 
 void Object::MarkMoved() {
     if (std::exchange(moved, true)) return;
-    for (const auto& child : children) child->MarkMoved();
+    for (Object* child = firstChild; child; child = child->nextSibling) child->MarkMoved();
     for (const auto& component : components)
         if (component->live) component->OnMoved();
 }

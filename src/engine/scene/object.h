@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,7 +47,7 @@ public:
     template <class T>
     T* GetInChildren() const {
         if (T* found = Get<T>()) return found;
-        for (const auto& child : children)
+        for (const Object* child = firstChild; child; child = child->nextSibling)
             if (T* found = child->GetInChildren<T>()) return found;
         return nullptr;
     }
@@ -105,9 +104,12 @@ public:
 
 private:
     friend class Scene;
-    using ChildList = std::list<std::unique_ptr<Object>>;
 
     explicit Object(std::string name) : name(std::move(name)) {}
+    void Append(Object& child);
+    /// Takes the object out of its parent's children, and keeps it.
+    void Unlink();
+    void DeleteChildren();
     Component& Attach(std::unique_ptr<Component> component, Component::Steps& steps);
     std::vector<Component*> ComponentsBelow() const;
     void CollectComponents(std::vector<Component*>& all) const;
@@ -115,15 +117,16 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();
 
+    // Beside the public layer, so that the object has no padding.
+    mutable bool moved = true;
+    bool activeSelf = true, active = true, doomed = false;
     Object* parent = nullptr;
-    ChildList children;
-    ChildList::iterator placeInParent;
+    /// The children, which the object owns, are linked through their siblings, so that each costs no list node.
+    Object *firstChild = nullptr, *lastChild = nullptr, *previousSibling = nullptr, *nextSibling = nullptr;
     std::vector<std::unique_ptr<Component>> components;
     Vec3 localPosition{0}, localScale{1};
     Quat localRotation = NoRotation;
     mutable Mat4 localToWorld{1};
-    mutable bool moved = true;
-    bool activeSelf = true, active = true, doomed = false;
 };
 
 }  // namespace hamletry

@@ -89,7 +89,7 @@ void Scene::Close() {
     Object& root = MutableRoot();
     state.closing = true;
     TearDown(root);
-    root.children.clear();
+    root.DeleteChildren();
     Scheduler::DropAll();
     Tween::DropAll();
     Time::Restart();
@@ -171,7 +171,8 @@ void Scene::DestroyDoomed() {
         Object* object = state.doomed[i].Get();
         if (!object) continue;
         TearDown(*object);
-        object->parent->children.erase(object->placeInParent);
+        object->Unlink();
+        delete object;
     }
     state.doomed.clear();
 }
