@@ -22,7 +22,7 @@ protected:
     Object& Register(Int3 slot, NavDirections directions = Ways::Level(), Walkway way = {}) {
         Object& source = Object::Create("Block").SetPosition(Vec3(slot) + 0.5f);
         graph.RegisterNavBlock(slot, std::make_shared<NavInfo>(std::move(directions)), way.kind, way.cost, source,
-                               source, source, way.priority);
+                               {source}, {source}, way.priority);
         return source;
     }
     /// Slots 0 to `length` - 1 along x.
@@ -91,7 +91,7 @@ TEST_F(NavigationGraph, ASlotAddsUpItsRegistrationsUntilTheyAreWithdrawn) {
     Object& high = Register(slot, Ways::Level(), {.priority = 5, .cost = 4});
     Object& asHigh = Register(slot, Ways::Level(), {.priority = 5});
     const auto waypoint = [&] {
-        return graph.NavigationTransform(*graph.BlockByCoordinate(slot))->navigationCenter.Get();
+        return graph.NavigationTransform(*graph.BlockByCoordinate(slot))->navigationCenter.object.Get();
     };
     EXPECT_EQ(graph.BlockByCoordinate(slot)->GetMovementCost(), 8);
     EXPECT_EQ(waypoint(), &high);

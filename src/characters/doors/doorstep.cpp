@@ -27,8 +27,8 @@ void Doorstep::OnStart() {
     if (!PathfindingSystem::Instance) return;
     Object& center = Owner().AddChild("Doorstep", Axis::Up * 0.5f);
     slot = Grid3By3::GetSlotCoordinatesFromPosition(center.Position());
-    PathfindingSystem::Instance->RegisterNavBlock(slot, WaysFrom(Owner()), SlotData::Empty, 1, Owner(), center, Owner(),
-                                                  LowestPriority);
+    PathfindingSystem::Instance->RegisterNavBlock(slot, WaysFrom(Owner()), SlotData::Empty, 1, Owner(), {center},
+                                                  {Owner()}, LowestPriority);
 }
 
 void Doorstep::OnDestroy() {

@@ -18,7 +18,7 @@ const PathfindingSystem& Graph() { return *PathfindingSystem::Instance; }
 /// Of a slot that has a block; its middle when the block names none.
 Vec3 WaypointOf(Int3 slot) {
     const auto& point = PathfindingSystem::NavigationTransform(*Graph().BlockByCoordinate(slot))->navigationCenter;
-    return point ? point->Position() : Grid3By3::GetPositionFromSlotCoordinates(slot);
+    return point ? point.Position() : Grid3By3::GetPositionFromSlotCoordinates(slot);
 }
 
 bool LeadsSomewhere(Int3 slot) {

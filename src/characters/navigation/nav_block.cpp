@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/object.h"
 #include "world/grids/grid_3by3.h"
 
 namespace hamletry {
+
+Vec3 NavPoint::Position() const { return object->TransformPoint(offset); }
 
 bool NavBlockInfo::IsLadder() const { return Grid3By3::CompareSlotData(SlotData::AnyLadder, BlockType); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/navigation/nav_info.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "world/grids/slot_data.h"
 
@@ -12,14 +13,24 @@ namespace hamletry {
 
 class Object;
 
+/// A point held by an object, in the object's own space, so that it moves with it. It reads as none once the object is
+/// gone.
+struct NavPoint {
+    Ref<Object> object;
+    Vec3 offset{0};
+
+    explicit operator bool() const { return static_cast<bool>(object); }
+    Vec3 Position() const;
+};
+
 /// One object's registration at one slot.
 struct NavBlockInfo {
     std::uintptr_t ObjectId = 0;
     std::shared_ptr<const NavInfo> DirectionInfo;  ///< Shared with whoever registered it, who may still change it.
     SlotData BlockType = SlotData::Empty;
-    int TravelCost = 1;            ///< At least 1.
-    Ref<Object> gridCenter;        ///< A character on the block counts as being at this height.
-    Ref<Object> navigationCenter;  ///< Where a walking character goes.
+    int TravelCost = 1;         ///< At least 1.
+    NavPoint gridCenter;        ///< A character on the block counts as being at this height.
+    NavPoint navigationCenter;  ///< Where a walking character goes.
     int navigationCenterPriority = 0;
 
     /// The `ObjectId` of an object's registrations.

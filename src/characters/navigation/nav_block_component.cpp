@@ -63,7 +63,7 @@ void NavBlockComponent::RegisterOnPathFindingSystem() {
     if (!PathfindingSystem::Instance) return;
     coordinates = CoordinatesOnGrid();
     PathfindingSystem::Instance->RegisterNavBlock(coordinates, AllowedDirections, blockType, TravelCost, Owner(),
-                                                  centerPointForGrid, centerPointForCharacter,
+                                                  {centerPointForGrid}, centerPointForCharacter,
                                                   centerPointForCharacterPriority);
     registered = true;
     OnBlockAddedEvent.Raise(coordinates);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "characters/navigation/nav_block.h"
 #include "characters/navigation/nav_info.h"
 #include "engine/scene/component.h"
 #include "world/grids/slot_data.h"
@@ -17,7 +18,7 @@ public:
     bool orientDirectionsAccordingToGraphicsOrientation = true;
     Ref<Object> objectToMatchOrientationWith;  ///< The block is mirrored when this object is, by itself or an ancestor.
     Ref<Object> centerPointForGrid;            ///< Decides the slot; the component's own object when none.
-    Ref<Object> centerPointForCharacter;       ///< The waypoint.
+    NavPoint centerPointForCharacter;          ///< The waypoint.
     int centerPointForCharacterPriority = 0;
     SlotData blockType = SlotData::Empty;
     int TravelCost = 1;

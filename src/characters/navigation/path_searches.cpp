@@ -108,7 +108,7 @@ std::vector<NavBlockInfo> PathfindingSystem::PathToDestination(const CharacterCo
     lastPathPoints.clear();
     for (const NavBlock* block : blocks) {
         const NavBlockInfo& waypoint = waypoints.emplace_back(*NavigationTransform(*block));
-        if (waypoint.navigationCenter) lastPathPoints.push_back(waypoint.navigationCenter->Position());
+        if (waypoint.navigationCenter) lastPathPoints.push_back(waypoint.navigationCenter.Position());
     }
     return waypoints;
 }

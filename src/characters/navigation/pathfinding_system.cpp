@@ -36,8 +36,8 @@ void PathfindingSystem::OnCreate() {
 }
 
 void PathfindingSystem::RegisterNavBlock(Int3 slot, std::shared_ptr<const NavInfo> directions, SlotData blockType,
-                                         int travelCost, const Object& source, Ref<Object> gridCenter,
-                                         Ref<Object> navigationCenter, int priority) {
+                                         int travelCost, const Object& source, NavPoint gridCenter,
+                                         NavPoint navigationCenter, int priority) {
     RegisterNavBlock(slot, {NavBlockInfo::IdOf(source), std::move(directions), blockType, travelCost,
                             std::move(gridCenter), std::move(navigationCenter), priority});
 }

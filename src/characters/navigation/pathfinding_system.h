@@ -33,7 +33,7 @@ public:
     std::vector<Vec3> lastPathPoints;  ///< The waypoints of the latest path.
 
     void RegisterNavBlock(Int3 slot, std::shared_ptr<const NavInfo> directions, SlotData blockType, int travelCost,
-                          const Object& source, Ref<Object> gridCenter, Ref<Object> navigationCenter, int priority);
+                          const Object& source, NavPoint gridCenter, NavPoint navigationCenter, int priority);
     void RegisterNavBlock(Int3 slot, NavBlockInfo info);
     void UnregisterNavBlock(Int3 slot, const Object& source);
     void UnregisterNavBlock(Int3 slot);

@@ -21,7 +21,7 @@ Vec3 CharacterComponent::GetPositionAtBlockGridCenter() const {
     const std::optional<NavBlockInfo>& block = movement->CurrentNavBlockInfo();
     if (!block) return CurrentPosition();
     Vec3 position = Owner().Position();
-    if (block->gridCenter) position.y = block->gridCenter->Position().y;
+    if (block->gridCenter) position.y = block->gridCenter.Position().y;
     return position;
 }
 

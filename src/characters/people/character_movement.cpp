@@ -125,8 +125,8 @@ float CharacterMovement::GetTargetYAngle() const {
 
 std::optional<Vec3> CharacterMovement::WaypointPosition(int waypointIndex) const {
     if (waypointIndex < 0 || waypointIndex >= std::ssize(waypointsBlockInfoList)) return std::nullopt;
-    const Ref<Object>& center = waypointsBlockInfoList[waypointIndex].navigationCenter;
-    return center ? std::optional(center->Position()) : std::nullopt;
+    const NavPoint& center = waypointsBlockInfoList[waypointIndex].navigationCenter;
+    return center ? std::optional(center.Position()) : std::nullopt;
 }
 
 Vec3 CharacterMovement::Leg(int fromIndex) const {

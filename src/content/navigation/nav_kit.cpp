@@ -21,6 +21,8 @@ NavBlockComponent& AddBlock(Object& piece, Vec3 slot) {
 
 }  // namespace
 
+Vec3 FloorOf(Vec3 feet) { return DownToFloor + feet; }
+
 NavDirections Ways::All() { return Except({}); }
 
 NavDirections Ways::Level() {
@@ -41,7 +43,7 @@ void AddWalkway(Object& piece, Vec3 slot, Walkway walkway) {
     block.objectToMatchOrientationWith = block.Owner();
     block.directions = std::move(walkway.directions);
     block.blockType = walkway.kind;
-    block.centerPointForCharacter = block.Owner().AddChild("Waypoint", DownToFloor + walkway.feet);
+    block.centerPointForCharacter = {block.Owner(), FloorOf(walkway.feet)};
     block.centerPointForCharacterPriority = walkway.priority;
     block.TravelCost = walkway.cost;
 }

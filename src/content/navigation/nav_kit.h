@@ -32,6 +32,8 @@ struct Walkway {
 };
 
 void AddWalkway(Object& piece, Vec3 slot, Walkway walkway = {});
+/// From a slot's centre to a walkway's waypoint, for feet as in `Walkway`.
+Vec3 FloorOf(Vec3 feet);
 /// Nobody enters this slot, nor the one under it.
 void AddObstacle(Object& piece, Vec3 slot);
 /// Obstacles in the nine slots around and including `middleSlot`, on its level.

@@ -1,5 +1,6 @@
 #include "content/people/people.h"
 
+#include "characters/navigation/nav_block_layout.h"
 #include "characters/navigation/nav_block_placement.h"
 #include "characters/navigation/pathfinding_system.h"
 #include "characters/navigation/runtime_navmesh_generator.h"
@@ -35,9 +36,15 @@ void AddSteeringTool(Town& town) {
 }  // namespace
 
 void AddTileBlocks(Object& container) {
-    AddObstacleLayer(container, {0, -1, 0});
-    for (int x = -1; x <= 1; ++x)
-        for (int z = -1; z <= 1; ++z) AddWalkway(container, Vec3(x, 2, z));
+    static const auto slots = [] {
+        NavBlockLayout::Slots layout{.feet = FloorOf(Vec3(0))};
+        for (int x = -1; x <= 1; ++x)
+            for (int z = -1; z <= 1; ++z) layout.obstacles.emplace_back(x, -1, z);
+        for (int x = -1; x <= 1; ++x)
+            for (int z = -1; z <= 1; ++z) layout.floors.emplace_back(x, 2, z);
+        return std::make_shared<const NavBlockLayout::Slots>(std::move(layout));
+    }();
+    container.Add<NavBlockLayout>().slots = slots;
     AddGround(container, {{-1.5f, 1.4f, -1.5f}, {1.5f, 1.5f, 1.5f}});
 }
 

@@ -1,6 +1,7 @@
 #include "devtools/overlays/navigation_overlays.h"
 
 #include "characters/navigation/nav_block_component.h"
+#include "characters/navigation/nav_block_layout.h"
 #include "characters/navigation/nav_path_and_interaction_blocker.h"
 #include "characters/navigation/pathfinding_system.h"
 #include "characters/people/character_component.h"
@@ -23,9 +24,19 @@ void Draw(const NavBlockComponent& block) {
     const Vec3 center = PlaceOf(block.centerPointForGrid, block);
     const Color color = block.directions.empty() ? Red : Yellow;
     DebugDraw::Sphere(center, 0.1f, color);
-    if (block.centerPointForCharacter) DebugDraw::Sphere(block.centerPointForCharacter->Position(), 0.1f, color);
+    if (block.centerPointForCharacter) DebugDraw::Sphere(block.centerPointForCharacter.Position(), 0.1f, color);
     for (const NavDirection direction : block.directions)
         GizmosExtended::DrawArrow(center, 0.3f * Normalized(NavInfo::DirectionDisplacement(direction)), Green, 0.12f);
+}
+
+void Draw(const NavBlockLayout& layout) {
+    if (!layout.slots) return;
+    for (const Vec3 obstacle : layout.slots->obstacles)
+        DebugDraw::Sphere(layout.Owner().TransformPoint(obstacle), 0.1f, Red);
+    for (const Vec3 floor : layout.slots->floors) {
+        DebugDraw::Sphere(layout.Owner().TransformPoint(floor), 0.1f, Yellow);
+        DebugDraw::Sphere(layout.Owner().TransformPoint(floor + layout.slots->feet), 0.1f, Yellow);
+    }
 }
 
 void Draw(const PropComponent& prop) {
@@ -69,6 +80,7 @@ void PathOverlay::OnDrawGizmos() {
 
 void NavBlockOverlay::OnDrawGizmos() {
     DrawInspected(*inspection, &NavBlockComponent::showDebug);
+    DrawInspected(*inspection, &NavBlockLayout::showDebug);
     DrawInspected(*inspection, &NavPathAndInteractionBlocker::showDebug);
 }
 
