@@ -194,6 +194,38 @@ TEST_F(SceneModel, AnEventSkipsHandlersThatLeftDuringTheRaise) {
     EXPECT_THAT(TakeDiary(), ElementsAre("first 0", "first 1"));
 }
 
+TEST_F(SceneModel, AnEventDestroyedByItsOwnHandlerFinishesThatHandlerAndNoOther) {
+    auto event = std::make_unique<Event<int>>();
+    const Subscription first = event->Subscribe([&, note = std::string("first after")](int) {
+        event.reset();
+        diary.push_back(note);  // Its own capture outlives the event for the rest of the call.
+    });
+    const Subscription second = event->Subscribe([](int) { diary.push_back("second"); });
+    event->Raise(0);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_THAT(TakeDiary(), ElementsAre("first after"));
+}
+
+TEST_F(SceneModel, HandlersSubscribedDuringARaiseWaitForTheNextAndTheRestAreStillCalled) {
+    Event<int> event;
+    Subscription leaving = event.Subscribe([](int) { diary.push_back("leaving"); });
+    std::vector<Subscription> added;
+    const Subscription adding = event.Subscribe([&](int round) {
+        diary.push_back(fmt::format("adding {}", round));
+        if (round > 0) return;
+        leaving.Reset();
+        // Enough to fill the list, which must not be swept under the raise.
+        for (int i = 0; i < 40; ++i) added.push_back(event.Subscribe([](int) { diary.push_back("added"); }));
+    });
+    const Subscription after = event.Subscribe([](int) { diary.push_back("after"); });
+    event.Raise(0);
+    EXPECT_THAT(TakeDiary(), ElementsAre("leaving", "adding 0", "after"));
+    event.Raise(1);
+    const std::vector<std::string> next = TakeDiary();
+    EXPECT_EQ(std::ranges::count(next, "added"), 40);
+    EXPECT_EQ(std::ranges::count(next, "after"), 1);
+}
+
 TEST_F(SceneModel, RightAnglesReadBackExactlyUnderMirrors) {
     EXPECT_LT(glm::distance(Yaw(90) * Axis::Forward, Axis::Right), 1e-6f);
     EXPECT_LT(glm::distance(EulerAngles(Euler({20, 200, 310})), Vec3(20, 200, 310)), 1e-3f);

@@ -38,6 +38,11 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    ~Event() {
+        shared->alive = false;
+        // A handler that destroyed its event is still running.
+        if (raises > 0) shared->orphans = std::move(entries);
+    }
 
     /// Subscribes for as long as both the result and the owner live.
     template <class Owner, class Handler>
@@ -55,9 +60,23 @@ public:
     }
 
     void Raise(Args... args) const {
-        // A handler may subscribe, or destroy the event itself.
-        for (const auto& entry : Entries(entries))
-            if (entry->IsLive()) entry->handler(args...);
+        // A handler may subscribe, which waits for the next raise, or destroy the event itself. The list is only
+        // swept while no raise runs, so an index keeps its entry.
+        const std::shared_ptr<Shared> held = shared;
+        ++raises;
+        const struct Done {
+            const Event& event;
+            const Shared& shared;
+            ~Done() {
+                if (shared.alive && --event.raises == 0 && event.sweepDue) event.Sweep();
+            }
+        } done{*this, *held};
+        for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+            const Entry& entry = *entries[i];
+            if (!entry.IsLive()) continue;
+            entry.handler(args...);
+            if (!held->alive) return;
+        }
     }
 
 private:
@@ -80,12 +99,31 @@ private:
     }
 
     std::shared_ptr<bool> Add(const Referable* owner, std::function<void(Args...)> handler) {
-        if (entries.size() == entries.capacity()) std::erase_if(entries, [](auto& entry) { return !entry->IsLive(); });
+        if (entries.size() == entries.capacity()) {
+            if (raises == 0)
+                Sweep();
+            else
+                sweepDue = true;
+        }
         const auto& entry = entries.emplace_back(new Entry{std::move(handler), owner, owner != nullptr});
         return {entry, &entry->subscribed};
     }
 
-    Entries entries;
+    /// Outlives the event for as long as a raise runs.
+    struct Shared {
+        bool alive = true;
+        Entries orphans;
+    };
+
+    void Sweep() const {
+        std::erase_if(entries, [](auto& entry) { return !entry->IsLive(); });
+        sweepDue = false;
+    }
+
+    mutable Entries entries;
+    mutable int raises = 0;
+    mutable bool sweepDue = false;
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
 };
 
 }  // namespace hamletry
