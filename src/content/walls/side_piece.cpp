@@ -26,6 +26,39 @@ Int3 VoxelBefore(const Object& side, float steps = 0, float rightward = 0) {
     return LevelEditorComponent::VoxelCoords(side.TransformPoint({3 * rightward, 1.5f, 1.5f + 3 * steps}));
 }
 
+class ShownWhile;
+
+/// The parts that wait on their surroundings, under every voxel that can change them: a change in a town of thousands
+/// of sides wakes only the few beside it.
+class Watchers {
+public:
+    static void Add(ShownWhile& watcher, Int3 ahead) {
+        static const Subscription voxels = VoxelGrid3By3::OnSlotDataChangedEvent.Subscribe(
+                                      [](Int3 voxel, BlockType, BlockType) { Changed(voxel); }),
+                                  slots = Grid3By3::OnSlotDataChanged_Event.Subscribe(
+                                      [](Int3 slot, SlotData, SlotData) { Changed(slot / 3); });
+        ForEachNear(ahead, [&](Int3 voxel) { near[voxel].emplace_back(watcher); });
+    }
+    static void Remove(const ShownWhile& watcher, Int3 ahead) {
+        ForEachNear(ahead, [&](Int3 voxel) {
+            const auto found = near.find(voxel);
+            if (found == near.end()) return;
+            std::erase_if(found->second, [&](const Ref<ShownWhile>& other) { return other.Get() == &watcher; });
+            if (found->second.empty()) near.erase(found);
+        });
+    }
+
+private:
+    static void ForEachNear(Int3 ahead, const std::function<void(Int3)>& visit) {
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                for (int z = -1; z <= 1; ++z) visit(ahead + Int3(x, y, z));
+    }
+    static void Changed(Int3 voxel);
+
+    static inline std::unordered_map<Int3, std::vector<Ref<ShownWhile>>> near;
+};
+
 /// Shows a part of a side's piece only while what lies before the side suits it.
 class ShownWhile : public Component {
 public:
@@ -33,24 +66,38 @@ public:
 
     ShownWhile(Object& shown, Condition suits) : shown(shown), suits(suits) {}
 
+    void OnChanged() { shown.SetActive(suits(Owner())); }
+
 private:
     void OnEnable() override {
-        Listen(VoxelGrid3By3::OnSlotDataChangedEvent, [this](Int3 voxel, BlockType, BlockType) { OnChanged(voxel); });
-        Listen(Grid3By3::OnSlotDataChanged_Event, [this](Int3 slot, SlotData, SlotData) { OnChanged(slot / 3); });
+        watching = true;
         OnMoved();
     }
-    void OnMoved() override {
-        ahead = VoxelBefore(Owner());
-        OnChanged(ahead);
+    void OnDisable() override {
+        if (std::exchange(watching, false)) Watchers::Remove(*this, ahead);
     }
-    void OnChanged(Int3 voxel) {
-        if (glm::clamp(voxel, ahead - 1, ahead + 1) == voxel) shown.SetActive(suits(Owner()));
+    void OnMoved() override {
+        if (watching) {
+            Watchers::Remove(*this, ahead);
+            ahead = VoxelBefore(Owner());
+            Watchers::Add(*this, ahead);
+        }
+        OnChanged();
     }
 
     Object& shown;
     Condition suits;
     Int3 ahead{0};
+    bool watching = false;
 };
+
+void Watchers::Changed(Int3 voxel) {
+    const auto found = near.find(voxel);
+    if (found == near.end()) return;
+    // Showing a part may bring or take other watchers.
+    for (const Ref<ShownWhile>& watcher : std::vector(found->second))
+        if (watcher && watcher->IsLive()) watcher->OnChanged();
+}
 
 bool HasLeanTo(const Object& side) { return VoxelGrid3By3::GetData(VoxelBefore(side)) == Blocks::SlopeRoof; }
 
