@@ -11,6 +11,7 @@
 #include "placement/props/small_prop_placement_system.h"
 #include "world/placement/small_grid_placement_base.h"
 #include "world/placement/voxel_grid_placement_base.h"
+#include "world/tiles/marching_cubes_generator.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -63,6 +64,7 @@ Routine TownReplay::LoadLargeGrid() {
     // Tiles first: the columns that stand under a half-built overhang would remove a forest.
     std::vector<LargeGridData> blocks = file.largeGridDataList;
     std::ranges::stable_partition(blocks, [this](const auto& block) { return system.GeneratorOf(TypeOf(block)); });
+    MarchingCubesGenerator::Hold corners;
     HeldGrowth growth;
     // The bar is seen once a frame, so it hears of the frame's blocks at once.
     std::size_t unreported = 0;
@@ -83,6 +85,7 @@ Routine TownReplay::LoadLargeGrid() {
         while (!tiles.IsIdle());
     }
     UpdateLoadedDataCount(unreported);
+    Guarded([&] { corners.Release(); });
     Guarded([&] { growth.Release(); });
     Guarded(Grid3By3::UpdateAllSystems);
     tiles.SelectTileSystem(playersChoice);

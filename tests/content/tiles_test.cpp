@@ -1,4 +1,6 @@
 #define GLM_ENABLE_EXPERIMENTAL
+#include <set>
+
 #include <glm/gtx/intersect.hpp>
 
 #include "addons/walls/wall_decoration_system.h"
@@ -99,6 +101,50 @@ TEST_F(Tiles, JoinWithoutAGapInAllCornerCases) {
                 ExpectClosed(surface, voxel, [&](Int3 at) { return generator.placedTilesDict.contains(at); });
         }
     }
+}
+
+TEST_F(Tiles, HeldCornersAreDrawnAtTheReleaseAsTheyWouldHaveBeenAtEachTile) {
+    auto& generator = static_cast<MarchingCubesGenerator&>(Generator(0));
+    const Object& graphics = *generator.Owner().Find("Graphics Parent");
+    // How a piece is turned is drawn at random.
+    const auto pieces = [&] {
+        std::multiset<std::string> seen;
+        for (const Object* piece : graphics.Children())
+            if (!piece->IsDoomed()) seen.insert(fmt::format("{} {}", piece->name, piece->Position()));
+        return seen;
+    };
+    // A stair of three steps with a notch, and a lone voxel that comes and goes.
+    const auto build = [&] {
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y <= x; ++y)
+                for (int z = 0; z < 2; ++z) generator.PlaceTile({4 + x, y, 4 + z}, {});
+        generator.RemoveTile({5, 0, 5}, {});
+        generator.PlaceTile({9, 0, 9}, {});
+        generator.RemoveTile({9, 0, 9}, {});
+        player.Step();
+    };
+    const auto clear = [&] {
+        for (const Int3 voxel : std::vector(generator.placedTilesDict.begin(), generator.placedTilesDict.end()))
+            generator.RemoveTile(voxel, {});
+        player.Step();
+    };
+    build();
+    const auto drawn = pieces();
+    ASSERT_THAT(drawn, testing::SizeIs(testing::Gt(10)));
+    clear();
+    ASSERT_THAT(pieces(), testing::IsEmpty());
+
+    MarchingCubesGenerator::Hold hold;
+    build();
+    EXPECT_THAT(pieces(), testing::IsEmpty());
+    hold.Release();
+    player.Step();
+    EXPECT_EQ(pieces(), drawn);
+
+    // Once released, a tile is drawn as it comes.
+    clear();
+    build();
+    EXPECT_EQ(pieces(), drawn);
 }
 
 TEST_F(Tiles, RandomBuildingsFillTheirVoxelsAtEveryHeight) {

@@ -163,6 +163,37 @@ TEST_F(Toolkit, WordsWrapShrinkAndAreCutToStayInTheirBox) {
     }
 }
 
+TEST_F(Toolkit, OnlyAnOpaqueSquarePanelOverTheWholeScreenHidesWhatLiesUnderIt) {
+    struct Panel {
+        const char* name;
+        Vec2 size;
+        float alpha, cornerRadius, fillAmount, opacity;
+        bool hides;
+    };
+    const Panel panels[] = {
+        {"a curtain", {Fill, Fill}, 1, 0, 1, 1, true},
+        {"a larger curtain", {1400, 1000}, 1, 0, 1, 1, true},
+        {"a veil", {Fill, Fill}, 0.99f, 0, 1, 1, false},
+        {"a curtain fading in", {Fill, Fill}, 1, 0, 1, 0.9f, false},
+        {"a rounded card", {Fill, Fill}, 1, 8, 1, 1, false},
+        {"a curtain a pixel short", {1200, 899}, 1, 0, 1, 1, false},
+        {"a bar half full", {Fill, Fill}, 1, 0, 0.5f, 1, false},
+    };
+    for (const Panel& panel : panels) {
+        UIRect& rect = AddRect(canvas, {.size = panel.size});
+        rect.opacity = panel.opacity;
+        auto& image = rect.Owner().Add<UIImage>();
+        image.color = Color(0.9f, 0.8f, 0.6f, panel.alpha);
+        image.cornerRadius = panel.cornerRadius;
+        image.fillAmount = panel.fillAmount;
+        DrawList list;
+        Canvas::PaintAll(list);
+        EXPECT_EQ(list.Hides(Screen::Area()), panel.hides) << panel.name;
+        EXPECT_TRUE(list.Hides({{500, 400}, {10, 10}}) || !panel.hides) << panel.name;
+        rect.Owner().SetActive(false);
+    }
+}
+
 TEST(Texts, FollowTheLanguageAndLeaveNamesAlone) {
     const Text question = Tr("\"{}\" will be gone for good.", "{} Back");
     ASSERT_TRUE(Localization::Select(2));

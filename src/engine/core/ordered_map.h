@@ -31,9 +31,14 @@ public:
     }
     /// False when the key was not there.
     bool Remove(const Key& key) { return entries.template get<1>().erase(key) != 0; }
-    /// Clearing costs as much as the most it ever held, even when it holds nothing.
+    /// Costs in proportion to what it holds. Clearing walks every bucket, and buckets are never given back, so one
+    /// that once held very many more starts afresh instead.
     void Clear() {
-        if (!entries.empty()) entries.clear();
+        if (entries.empty()) return;
+        if (entries.size() * 4 < entries.template get<1>().bucket_count())
+            entries = {};
+        else
+            entries.clear();
     }
 
     std::size_t size() const { return entries.size(); }
@@ -68,9 +73,14 @@ public:
         entries.pop_front();
         return first;
     }
-    /// Clearing costs as much as the most it ever held, even when it holds nothing.
+    /// Costs in proportion to what it holds. Clearing walks every bucket, and buckets are never given back, so one
+    /// that once held very many more starts afresh instead.
     void Clear() {
-        if (!entries.empty()) entries.clear();
+        if (entries.empty()) return;
+        if (entries.size() * 4 < entries.template get<1>().bucket_count())
+            entries = {};
+        else
+            entries.clear();
     }
 
     std::size_t size() const { return entries.size(); }

@@ -1,8 +1,20 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 
 namespace hamletry {
+namespace {
+
+/// The part of `rect` that lies within `outer`.
+Rect Within(Rect rect, Rect outer) {
+    const Vec2 low = glm::max(rect.position, outer.position);
+    const Vec2 high = glm::min(rect.position + rect.size, outer.position + outer.size);
+    return {low, glm::max(high - low, 0.f)};
+}
+
+}  // namespace
 
 void DrawList::AddTriangles(std::span<const Point> corners, const ImagePtr& image) {
     if (runs.empty() || runs.back().image != image || runs.back().clip != Clip())
@@ -18,11 +30,12 @@ void DrawList::AddRect(Rect rect, Color color, const ImagePtr& image, Rect uv) {
     AddTriangles(std::array{at(0, 0), at(0, 1), at(1, 1), at(0, 0), at(1, 1), at(1, 0)}, image);
 }
 
-void DrawList::PushClip(Rect rect) {
-    const Rect outer = Clip();
-    const Vec2 low = glm::max(rect.position, outer.position);
-    const Vec2 high = glm::min(rect.position + rect.size, outer.position + outer.size);
-    clips.push_back({low, glm::max(high - low, 0.f)});
+void DrawList::PushClip(Rect rect) { clips.push_back(Within(rect, Clip())); }
+
+void DrawList::AddCover(Rect rect) { covers.push_back(Within(rect, Clip())); }
+
+bool DrawList::Hides(Rect rect) const {
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return Within(rect, cover) == rect; });
 }
 
 Rect DrawList::Clip() const { return clips.empty() ? Screen::Area() : clips.back(); }

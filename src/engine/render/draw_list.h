@@ -35,6 +35,11 @@ public:
     void PushClip(Rect rect);
     void PopClip() { clips.pop_back(); }
 
+    /// Tells that what was just added paints all of `rect`, within the clip, without letting anything show through.
+    void AddCover(Rect rect);
+    /// Whether a single cover hides all of `rect`, as a loading screen hides the scene.
+    bool Hides(Rect rect) const;
+
     const std::vector<Point>& Points() const { return points; }
     const std::vector<Run>& Runs() const { return runs; }
 
@@ -44,6 +49,7 @@ private:
     std::vector<Point> points;
     std::vector<Run> runs;
     std::vector<Rect> clips;
+    std::vector<Rect> covers;
 };
 
 }  // namespace hamletry

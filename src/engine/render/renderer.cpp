@@ -75,12 +75,14 @@ public:
 
         gl::tally = {};
         screen.Resize(Screen::size);
+        // A loading screen hides the scene also for a moment after the town is whole.
+        const bool seen = !Engine::hurry && subject == Subject::Everything && !list.Hides(Screen::Area());
         // Also behind a loading screen, or the whole town would be merged in one long stall after it.
-        pieces.Update();
-        if (Engine::hurry || subject == Subject::Interface)
-            Clear(screen, SceneLighting::sky.color);
-        else
+        pieces.Update(seen);
+        if (seen)
             DrawWorld(screen);
+        else
+            Clear(screen, SceneLighting::sky.color);
         overlay.Draw(list, screen);
         textures.DropUnused();
     }
@@ -159,7 +161,7 @@ Renderer::Renderer(Edges edges) : pipeline(std::make_unique<Pipeline>(edges == E
 
 Renderer::~Renderer() = default;
 
-void Renderer::Prepare() { pipeline->pieces.Update(); }
+void Renderer::Prepare() { pipeline->pieces.Update(!Engine::hurry); }
 
 void Renderer::Draw(Subject subject) { pipeline->Draw(pipeline->window, subject); }
 

@@ -91,7 +91,9 @@ void UIImage::Paint(DrawList& list, const UIRect& rect, float opacity) const {
                     shadow.drop > shadow.blur);
     }
     const RoundedRect shape(list, area, radius, footShade);
-    if (color.a > 0) shape.Solid(Faded(color * tint, opacity));
+    const Color fill = Faded(color * tint, opacity);
+    if (color.a > 0) shape.Solid(fill);
+    if (fill.a >= 1 && radius <= 0) list.AddCover(area);
     if (border.width > 0) shape.Stroke(-border.width * scale, 0, Faded(border.color, opacity));
     if (ring.width > 0) shape.Stroke(-scale, (ring.width - 1) * scale, Faded(ring.color, opacity));
 }

@@ -9,6 +9,8 @@
 
 namespace hamletry {
 
+void MarchingCubesGenerator::OnEnable() { Listen(OnReleased, &MarchingCubesGenerator::DrawHeldPoints); }
+
 void MarchingCubesGenerator::PlaceTile(Int3 coords, Completion OnComplete) {
     if (!placedTilesDict.insert(coords).second) return;
     UpdateVoxel(coords);
@@ -25,10 +27,23 @@ void MarchingCubesGenerator::RemoveTile(Int3 coords, Completion OnComplete) {
 
 void MarchingCubesGenerator::UpdateVoxel(Int3 coords) {
     for (const Int3 direction : MarchingCube::indexToDirection) {
-        const MarchingCube probe(coords + (direction + 1) / 2, placedTilesDict);
-        ClearPoint(probe);
-        DrawPoint(probe);
+        const Int3 point = coords + (direction + 1) / 2;
+        if (!held)
+            UpdatePoint(point);
+        else if (heldPoints.insert(point).second)
+            heldOrder.push_back(point);
     }
+}
+
+void MarchingCubesGenerator::UpdatePoint(Int3 point) {
+    const MarchingCube probe(point, placedTilesDict);
+    ClearPoint(probe);
+    DrawPoint(probe);
+}
+
+void MarchingCubesGenerator::DrawHeldPoints() {
+    heldPoints.clear();
+    for (const Int3 point : std::exchange(heldOrder, {})) UpdatePoint(point);
 }
 
 void MarchingCubesGenerator::ClearPoint(const MarchingCube& probe) {

@@ -283,6 +283,23 @@ TEST_F(Drawing, TheInterfaceIsClippedUprightAndSharpAtAnyRenderScale) {
     EXPECT_EQ(Picture().Get(20, 12), Blue);
 }
 
+TEST_F(Drawing, TheSceneIsNotDrawnUnderACoverOfTheWholeScreenButShowsThroughAGap) {
+    const Vec3 block(0, 1, 0);
+    AddBlock({0, 0, 0}, Vec3(3), {.baseColor = Red});
+    Settle();
+    Rect cover = Screen::Area();
+    const Subscription drawn = DrawList::OnDrawEvent.Subscribe([&](DrawList& list) {
+        list.AddRect(cover, Blue);
+        list.AddCover(cover);
+    });
+    EXPECT_EQ(Seen(block), Blue);
+    EXPECT_EQ(renderer->LastPicture().triangles, 2);
+    const Int2 pixel = camera.WorldToScreenPoint(block);
+    cover.size.x = static_cast<float>(pixel.x);
+    EXPECT_TRUE(IsRed(Seen(block)));
+    EXPECT_GT(renderer->LastPicture().triangles, 20);
+}
+
 TEST_F(Drawing, APortraitFramesADormantModelOnAClearGround) {
     const Template model("Model", [](Object& object) {
         object.AddChild("Part", {50, 9, 0}).Add<MeshRenderer>(Cube(), Material{.baseColor = Red});

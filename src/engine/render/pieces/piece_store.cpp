@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/animation/skinned_mesh_renderer.h"
-#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -135,15 +134,14 @@ void PieceStore::OnHidden(const MeshRenderer& renderer) {
     Unmerge(node.mapped());
 }
 
-void PieceStore::Update() {
+void PieceStore::Update(bool seen) {
     if (MergeSettled() || (creasesStaleSince && Since(*creasesStaleSince) > CreasePatience)) {
         field.RefreshCreases();
         creasesStaleSince.reset();
     }
     RepaintSwitched();
     field.RefreshLamps();
-    // Behind a loading screen the moving pieces are not drawn.
-    if (!Engine::hurry) GatherMoving();
+    if (seen) GatherMoving();
     std::erase_if(still, [](const auto& entry) { return entry.second.IsEmpty(); });
     stillList = List(still);
     movingList = List(moving);

@@ -20,8 +20,8 @@ public:
     PieceStore();
     ~PieceStore() override { MeshRenderer::observer = nullptr; }
 
-    /// Once before each picture.
-    void Update();
+    /// Once before each picture. The moving pieces are gathered only for a picture in which the scene is seen.
+    void Update(bool seen);
 
     const std::vector<Batch*>& Still() const { return stillList; }
     const std::vector<Batch*>& Moving() const { return movingList; }
