@@ -24,9 +24,11 @@ void LoadWithPictures(Player& player, const std::string& name) {
     }
 }
 
-/// In seconds, from the main menu, of a town that holds that many things.
+/// In seconds, from the main menu, of a town that holds that many things. Where pictures are drawn, the menu has been
+/// seen, as in the window, where a town is chosen from it.
 double TimeToLoad(Player& player, const std::function<void()>& load, std::size_t built = CountBuiltThings()) {
     player.OpenMainMenu();
+    if (player.HasDrawn()) DrawPicture(player);
     const double ms = WaitFor(load);
     Require(CountBuiltThings() == built && player.Errors().empty(), "the town loads as it was saved");
     return ms / 1000;
