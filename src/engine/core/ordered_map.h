@@ -10,6 +10,17 @@
 
 namespace hamletry {
 
+/// Costs in proportion to what the container holds. Clearing walks every bucket, and buckets are never given back, so
+/// one that once held very many more starts afresh instead.
+template <class Container>
+void ClearByHolding(Container& entries) {
+    if (entries.empty()) return;
+    if (entries.size() * 4 < entries.template get<1>().bucket_count())
+        entries = {};
+    else
+        entries.clear();
+}
+
 /// A hash map that is walked in insertion order; replacing a value keeps its place.
 template <class Key, class Value>
 class OrderedMap {
@@ -31,15 +42,7 @@ public:
     }
     /// False when the key was not there.
     bool Remove(const Key& key) { return entries.template get<1>().erase(key) != 0; }
-    /// Costs in proportion to what it holds. Clearing walks every bucket, and buckets are never given back, so one
-    /// that once held very many more starts afresh instead.
-    void Clear() {
-        if (entries.empty()) return;
-        if (entries.size() * 4 < entries.template get<1>().bucket_count())
-            entries = {};
-        else
-            entries.clear();
-    }
+    void Clear() { ClearByHolding(entries); }
 
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
@@ -73,15 +76,7 @@ public:
         entries.pop_front();
         return first;
     }
-    /// Costs in proportion to what it holds. Clearing walks every bucket, and buckets are never given back, so one
-    /// that once held very many more starts afresh instead.
-    void Clear() {
-        if (entries.empty()) return;
-        if (entries.size() * 4 < entries.template get<1>().bucket_count())
-            entries = {};
-        else
-            entries.clear();
-    }
+    void Clear() { ClearByHolding(entries); }
 
     std::size_t size() const { return entries.size(); }
     bool empty() const { return entries.empty(); }
