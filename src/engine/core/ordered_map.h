@@ -10,13 +10,12 @@
 
 namespace hamletry {
 
-/// Costs in proportion to what the container holds. Clearing walks every bucket, and buckets are never given back, so
-/// one that once held very many more starts afresh instead.
+/// Costs in proportion to what the container holds. Clearing walks every bucket, and buckets are kept for the most it
+/// ever held, so a few entries are taken out one by one instead.
 template <class Container>
 void ClearByHolding(Container& entries) {
-    if (entries.empty()) return;
     if (entries.size() * 4 < entries.template get<1>().bucket_count())
-        entries = {};
+        entries.erase(entries.begin(), entries.end());
     else
         entries.clear();
 }
