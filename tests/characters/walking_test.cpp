@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "characters/hamlet_test.h"
@@ -164,6 +165,10 @@ protected:
 TEST_F(Steering, OnePersonIsPickedAtATimeAndMarkedSo) {
     AddNeighbour();
     EXPECT_THAT(Markers(), ElementsAre("steerable", "steerable"));
+    const auto& manual = *Person().Owner().Get<CharacterManualNavigator>();
+    EXPECT_GT(manual.highlightedColor.r, std::max(manual.highlightedColor.g, manual.highlightedColor.b) + 0.3f)
+        << "red";
+    EXPECT_GT(manual.selectedColor.b, std::max(manual.selectedColor.r, manual.selectedColor.g) + 0.3f) << "blue";
     Play("pick 0");
     EXPECT_THAT(Markers(), ElementsAre("steered", ""));
     Play("pick 1");
@@ -198,6 +203,28 @@ TEST_F(Steering, APersonCanBePickedAgainAfterSomebodyHasLeftTown) {
     EXPECT_FALSE(Person().handleManually);
     Play("pick 0\nclick 12 0 12 up");
     EXPECT_TRUE(Reaches({37, 3, 37}));
+}
+
+TEST_F(Steering, MarksTheSlotUnderTheCursorWhileSomebodyIsPickedAndLeavesItOffTheTown) {
+    const HighlightObject& marker = *CharacterManualControllingSystem::Instance->highlightObject;
+    const auto shownAt = [&marker]() -> std::optional<Vec3> {
+        if (!marker.Owner().IsActive()) return std::nullopt;
+        return marker.Owner().Position();
+    };
+    Play("tool stone\ntool steer");
+    player.PointAt({.voxel = {12, 0, 12}});
+    EXPECT_EQ(shownAt(), std::nullopt) << "nobody is picked";
+
+    Play("pick 0");
+    player.PointAt({.voxel = {12, 0, 12}});
+    EXPECT_EQ(shownAt(), Vec3(37.5f, 3.5f, 37.5f));
+    player.RestPointer();
+    Play("wait 0.5");
+    EXPECT_EQ(shownAt(), Vec3(37.5f, 3.5f, 37.5f)) << "no face: the marker stays";
+    player.PointAt({.voxel = {10, 1, 12}, .face = Dir::Forward});
+    EXPECT_EQ(shownAt(), Vec3(31.5f, 4.5f, 39.5f)) << "before the wall";
+    Play("tool stone");
+    EXPECT_EQ(shownAt(), std::nullopt);
 }
 
 TEST_F(Steering, ADisabledPersonNoLongerHearsOfOthersBeingPicked) {

@@ -93,11 +93,8 @@ void Steering::OnLeftMouseButtonClicked() {
 }
 
 void Steering::HighlightTick() {
-    // Where a click would send nobody anywhere, no slot is shown.
-    if (const std::optional<Int3> slot = TargetSlot())
-        ShowMarker(*highlightObject, *slot, highlightColor);
-    else
-        highlightObject->Owner().SetActive(false);
+    // Off the town the marker stays where it last was; only putting the tool down hides it.
+    if (const std::optional<Int3> slot = TargetSlot()) ShowMarker(*highlightObject, *slot, highlightColor);
 }
 
 }  // namespace hamletry

@@ -5,8 +5,8 @@
 /// What the steering tool shows.
 namespace hamletry {
 
-/// Anybody may be chosen: a pale ring. The one steered: a blue pointer over the head and a wider ring.
-constexpr Color SteerableColor = Color::Hex(0xFFF4DC, 0.85f), SteeredColor = Color::Hex(0x2F86F5, 0.9f);
+/// Anybody may be chosen: a red ring. The one steered: a blue pointer over the head and a wider ring.
+constexpr Color SteerableColor = Color::Hex(0xF2483C, 0.9f), SteeredColor = Color::Hex(0x2F86F5, 0.9f);
 
 /// A ring round the feet.
 const MeshPtr& PersonMarker();
