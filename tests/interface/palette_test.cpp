@@ -4,8 +4,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/hud/gameplay_ui.h"
+#include "interface/widgets/ui_button_selectable.h"
 #include "interface/widgets/ui_hint.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "state/settings.h"
@@ -81,6 +83,18 @@ TEST_F(ToolPalette, ReturnsToBuilding) {
     }
     Play("new");
     EXPECT_EQ(Mode(), Place);
+}
+
+TEST_F(ToolPalette, KeepsTheChosenToolLitWhileTheBroomIsOn) {
+    Start();
+    Press({"large1"});
+    const auto& tool = *Widget("large1").Get<UIButtonSelectable>();
+    for (const PlaceMode mode : {PlaceMode::EraseAll, PlaceMode::Place}) {
+        Press({"Erase details"});
+        EXPECT_EQ(Mode(), mode);
+        EXPECT_EQ(Widget("large1").Get<UIImage>()->color, tool.selectColor) << static_cast<int>(mode);
+    }
+    EXPECT_EQ(Tool(), VoxelMode);
 }
 
 TEST_F(ToolPalette, PlacesAPropByTouchOnANarrowScreen) {

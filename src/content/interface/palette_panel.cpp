@@ -32,13 +32,6 @@ UIImage& DressAsTile(Object& object, Sprite picture, Text hint) {
     return Picture(object, std::move(picture), {.size = {Fill, Fill}});
 }
 
-/// With the broom on, a click erases whatever the tool, so the tool's button looks unchosen until the broom is off.
-void ShowToolsAsChosen(const Object& palette, bool chosen) {
-    for (const UIButtonSelectable* tool : palette.GetAllInChildren<UIButtonSelectable>())
-        if (tool->alterOperationTypes && tool->IsSelected())
-            tool->Owner().Get<UIImage>()->color = chosen ? tool->selectColor : tool->deselectColor;
-}
-
 class PaletteBuilder {
 public:
     PaletteBuilder(Object& root, GameplayUI& display)
@@ -75,9 +68,6 @@ private:
             AddMode(Icon::Broom, Tr("Erase details"), &TileSelectUI::EraseAllModeButton_OnClicked);
         place.selectOnStart = erase.useAsToggle = true;
         erase.OnDeselectEvent.Connect(place, &UIButtonSelectable::Select);
-        Object& root = palette.Owner();
-        erase.OnSelectEvent.Connect(root, [&root] { ShowToolsAsChosen(root, false); });
-        erase.OnDeselectEvent.Connect(root, [&root] { ShowToolsAsChosen(root, true); });
         // The broom comes first, so that the mode that it falls back to can still be replaced.
         for (UIButtonSelectable* mode : {&erase, &place, &remove}) modes.Enlist(*mode);
         display.placeModeButtonObj = place.Owner();
