@@ -83,21 +83,21 @@ TEST_F(SettingsPanel, MakesSenseOfOddPreferences) {
     EXPECT_TRUE(Shows("New town"));
 }
 
-TEST_F(SettingsPanel, APreferenceThatIsMissingOddOrOutOfRangeTakesItsFirstRunValue) {
-    // What each setting reads after a start with this file, and what it is on a first run.
+TEST_F(SettingsPanel, APreferenceThatIsMissingOrOddTakesItsFirstRunValueAndASliderHoldsANumberInItsRange) {
+    // What each setting reads after a start with this file: its first-run value, or the end of its slider's range.
     const std::tuple<const char*, const char*, float, std::function<float()>> settings[] = {
         {"Shadow", "0", 0, [] { return Settings::Shadows; }},
         {"Reflection", R"("yes")", 1, [] { return Settings::Refection; }},
         {"DepthTexture", "null", 1, [] { return Settings::DepthTexture; }},
         {"PostProcess", "0.5", 1, [] { return Settings::PostProcessing; }},
-        {"RenderScale", "900", 1, [] { return Settings::RenderScale; }},
+        {"RenderScale", "900", 1.5f, [] { return Settings::RenderScale; }},
         {"LodDistance", "true", 1, [] { return Settings::LodDistance; }},
         {"SoundVolume", "0.25", 0.25f, [] { return Settings::SoundVolume; }},
         {"MusicVolume", nullptr, 0.5f, [] { return Settings::MusicVolume; }},
         {"CameraInvertX", nullptr, 0, [] { return Settings::CameraInvertX; }},
         {"CameraInvertY", "[1]", 0, [] { return Settings::CameraInvertY; }},
         {"ShowSpeedPaintBar", "2", 1, [] { return Settings::ShowSpeedPaintBar; }},
-        {"CursorSensitivity", "-3", 1, [] { return Settings::CursorSensitivity; }},
+        {"CursorSensitivity", "-3", 0.5f, [] { return Settings::CursorSensitivity; }},
         {"LeftJoystickSensitivity", "2.5", 2.5f, [] { return Settings::CameraMoveSensitivity; }},
         {"RightJoystickSensitivity", "1e300", 1, [] { return Settings::CameraRotateSensitivity; }},
     };
@@ -111,6 +111,7 @@ TEST_F(SettingsPanel, APreferenceThatIsMissingOddOrOutOfRangeTakesItsFirstRunVal
         for (const auto& [key, stored, expected, read] : settings) EXPECT_EQ(read(), expected) << key << " " << start;
     }
     EXPECT_EQ(PrefsManager::GetFloat("MusicVolume"), 0.5f) << "the mended value is kept";
+    EXPECT_EQ(PrefsManager::GetFloat("RenderScale"), 1.5f) << "and so is the slider's";
 }
 
 TEST_F(SettingsPanel, KeepsTheLanguageAndListsItFirst) {

@@ -18,7 +18,6 @@ public:
     Ref<UIRect> knob;   ///< Optional; a child of the track.
 
     float Value() const { return value; }
-    bool InRange(float number) const { return number >= minValue && number <= maxValue; }
     /// Clamps to the range; what is not a number counts as its lower end.
     void SetValue(float newValue);
 

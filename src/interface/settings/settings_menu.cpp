@@ -11,12 +11,10 @@ using Keys = PrefsManager;
 constexpr const char* FirstRunKey = "FirstRun";
 constexpr float LeastSensitivity = 0.5f;
 
-/// A value that is missing, of another type or out of range leaves the widget as it was designed, as on a first run.
+/// A value that is missing or of another type leaves the widget as it was designed, as on a first run: read as zero,
+/// it would invert both axes, mute the sound and slow every speed to its least. A slider keeps a number to its range.
 void Load(Toggle& toggle, const char* key) { toggle.SetValue(PrefsManager::GetBool(key, toggle.Value())); }
-void Load(Slider& slider, const char* key) {
-    const float stored = PrefsManager::GetFloat(key, slider.Value());
-    if (slider.InRange(stored)) slider.SetValue(stored);
-}
+void Load(Slider& slider, const char* key) { slider.SetValue(PrefsManager::GetFloat(key, slider.Value())); }
 
 void Change(bool& setting, const char* key, bool value) {
     PrefsManager::SetBool(key, setting = value);

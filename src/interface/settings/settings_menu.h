@@ -9,7 +9,7 @@ namespace hamletry {
 
 /// The settings panel, and the only writer of the settings. It fills them from the preferences when it is created; on
 /// the very first run the values that its widgets were designed with become the preferences, and so they do later for
-/// each preference that is missing, of another type or out of its widget's range.
+/// each preference that is missing or of another type. A stored number goes to its slider, which keeps it in range.
 class SettingsMenu : public Component {
 public:
     Ref<Toggle> reflection_Toggle, depthTexture_Toggle, shadow_Toggle, postProcessing_Toggle;
