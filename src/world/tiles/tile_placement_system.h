@@ -19,7 +19,8 @@ struct TilePlacementOperation {
     Ref<TileGeneratorBase> generator;
 };
 
-/// Turns the editor's requests into base tiles, one operation at a time and at most one each frame.
+/// Turns the editor's requests into base tiles, one operation at a time: by itself it starts at most one each frame,
+/// and `OperateNow` starts the next one at once.
 /// The registry and the bounds follow the requests: they change when an operation is queued, not when it runs.
 class TilePlacementSystem : public Component {
 public:
