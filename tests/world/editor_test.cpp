@@ -139,6 +139,29 @@ TEST_F(Editor, NothingIsBuiltBeyondTheEditableAreaOrWithAnotherTool) {
     EXPECT_EQ(Tiles::TileCount(), 1);
 }
 
+TEST_F(Editor, TheFaceMarkerOffersEveryFaceInReachWhateverAClickWouldDoThere) {
+    const MouseFaceHighlighter& marker = editor.mouseFaceHighlighter;
+    const auto offers = [&] { return marker.highlightToFaceRotator->IsActive() && marker.normalModel->IsActive(); };
+    Play("fill 4 0 4 6 0 6\n tool large1\n fill 5 1 5 5 1 5\n fill 0 14 0 0 14 0\n tool door\n click 5 1 5 back");
+    const struct {
+        const char* choice;
+        const char* hover;
+        bool offered;
+    } cases[] = {
+        {"", "5 1 5 back", true},  // a side that holds a door already
+        {"", "5 1 5 up", true},    // a top, where no door goes
+        {"", "0 14 0 up", false},  // beyond the editable area
+        {"tool stone\n mode remove", "5 1 5 left", true},
+        {"tool stone\n mode erase", "5 1 5 left", true},
+        {"tool stone\n mode remove", "0 14 0 up", false},
+    };
+    for (const auto& [choice, hover, offered] : cases) {
+        Play(fmt::format("{}\n hover {}", choice, hover));
+        EXPECT_EQ(offers(), offered) << choice << " " << hover;
+        EXPECT_EQ(marker.crossModel->IsActive(), !offered) << choice << " " << hover;
+    }
+}
+
 TEST_F(Editor, WithoutHangingTilesAColumnFillsUpwardAndEmptiesDownward) {
     Play("fill 8 2 8 8 2 8");
     editor.dontAllowHangingObjects = true;
