@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
+#include "world/effects/highlight_object.h"
 #include "world/tiles/random_building_generator.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -160,6 +161,21 @@ TEST_F(Editor, TheFaceMarkerOffersEveryFaceInReachWhateverAClickWouldDoThere) {
         EXPECT_EQ(offers(), offered) << choice << " " << hover;
         EXPECT_EQ(marker.crossModel->IsActive(), !offered) << choice << " " << hover;
     }
+}
+
+TEST_F(Editor, TheFaceMarkerTellsRemovingFromBuildingByItsColour) {
+    const MouseFaceHighlighter& marker = editor.mouseFaceHighlighter;
+    const auto colour = [&] {
+        return marker.voxelHighlightModel->Get<HighlightObject>()->meshes.at(0)->GetMaterial().baseColor;
+    };
+    Play("fill 4 0 4 6 0 6\n hover 5 0 5 left");
+    const Color building = colour();
+    for (const char* mode : {"remove", "erase"}) {
+        Play(fmt::format("mode {}\n hover 5 0 5 left", mode));
+        EXPECT_NE(colour(), building) << mode;
+    }
+    Play("mode place\n hover 5 0 5 left");
+    EXPECT_EQ(colour(), building);
 }
 
 TEST_F(Editor, WithoutHangingTilesAColumnFillsUpwardAndEmptiesDownward) {

@@ -119,6 +119,22 @@ private:
     std::pair<Vec3, Vec3> footprintFor{Vec3(0), Vec3(0)};
 };
 
+/// While a click takes away, the face marker's edges wear the colour of what is already there, so that removing reads
+/// apart from building at a glance.
+class RemovingTint : public Component {
+public:
+    std::vector<Ref<HighlightObject>> edges;
+
+private:
+    void OnLateUpdate() override {
+        const bool removing = LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
+        if (std::exchange(tinted, removing) == removing) return;
+        for (const auto& edge : edges) edge->Highlight((removing ? AlreadyExistsColor : AllowedColor).WithAlpha(1));
+    }
+
+    bool tinted = false;
+};
+
 Object& AddCross(Object& parent) {
     const Model bar = Beam({-0.3f, -0.3f, FaceDistance}, {0.3f, 0.3f, FaceDistance}, Vec2(0.1f), Color());
     HighlightObject& cross = AddHighlight(parent.AddChild("Cross"), bar.Paired().Build());
@@ -138,6 +154,8 @@ MouseFaceHighlighter BuildFaceMarker(Object& parent) {
     marker.doorWindowHighlightModel = AddOutline(*marker.normalModel, "Frame", frame);
     marker.crossModel = AddCross(*marker.highlightToFaceRotator);
     marker.highlightScaleParent->Add<TankClearance>().outline = marker.voxelHighlightModel;
+    marker.highlightScaleParent->Add<RemovingTint>().edges = {*marker.voxelHighlightModel->Get<HighlightObject>(),
+                                                              *marker.doorWindowHighlightModel->Get<HighlightObject>()};
     marker.EnableTileHighlight();
     marker.DisableHighlight();
     return marker;
