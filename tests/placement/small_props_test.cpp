@@ -130,6 +130,18 @@ TEST_F(SmallProps, StandOnRoadsAndGoWithTheirGround) {
     EXPECT_THAT(Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>(), IsEmpty());
 }
 
+TEST_F(SmallProps, OnAPlazaGoWithThePavingThatTheBroomTakesAndStayOnWhatTurnsToTrack) {
+    // Erasing a corner of a plaza of four takes the paving round that corner; the rest turns to track.
+    Play(
+        "tool road\nclick 11 0 11 up\nclick 12 0 11 up\nclick 11 0 12 up\nclick 12 0 12 up\n"
+        "tool prop bench\nclick 11 0 11 up 1 1\ntool prop lamp\nclick 11 0 12 up 1 -1\n"
+        "tool prop barrel\nclick 12 0 12 up\ntool prop planter\nclick 12 0 11 up\n"
+        "mode erase\nclick 11 0 12 up -1 1");
+    EXPECT_THAT(Standing(), ElementsAre("barrel", "planter"));
+    EXPECT_THAT(SlotsHolding(SlotData::Road_Plaza), IsEmpty());
+    EXPECT_THAT(SlotsHolding(SlotData::Road_Rural), testing::SizeIs(7));
+}
+
 TEST_F(SmallProps, OnAWallFaceAwayFromItAndGoWhenItChanges) {
     Play("tool large1\nfill 12 1 12 12 1 12\ntool prop sign\nclick 14 0 12 up\nclick 12 1 12 up");
     EXPECT_THAT(Standing(), IsEmpty());

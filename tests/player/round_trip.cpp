@@ -61,7 +61,7 @@ void AddPiecesBelow(const Object& object, Lines& lines) {
 
 Lines WhatIsSeen() {
     Lines lines;
-    static const std::set<std::string> passing{"People", "Steering", "Face marker", "Removal marker"};
+    static const std::set<std::string> passing{"People", "Steering", "Face marker"};
     for (const Object* system : Ref<Object>(Scene::Root().Find("Town"))->Children())
         if (!passing.contains(system->name)) AddPiecesBelow(*system, lines);
     return lines;

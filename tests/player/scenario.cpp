@@ -95,6 +95,11 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"rtap", [](Player& player, Words& words) { player.Tap(ReadPixel(words), Player::Button::Right); }},
     {"stroke", Stroke},
     {"hover", [](Player& player, Words& words) { player.PointAt(ReadSpot(words)); }},
+    {"pointer",
+     [](Player& player, Words& words) {
+         InputFeed::MoveMouseTo(ReadPixel(words));
+         player.Wait(0.3f);
+     }},
     {"marker", ClickMarker},
     {"fill", [](Player& player, Words& words) { SetBox(player, words, true); }},
     {"clear", [](Player& player, Words& words) { SetBox(player, words, false); }},

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "support/town_test.h"
 #include "world/editor/level_editor_component.h"
+#include "world/effects/highlight_object.h"
 #include "world/tiles/random_building_generator.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -137,6 +138,44 @@ TEST_F(Editor, NothingIsBuiltBeyondTheEditableAreaOrWithAnotherTool) {
     EXPECT_TRUE(editor.mouseFaceHighlighter.crossModel->IsActive());
     Play("rightclick 5 -1 5 up \n tool ladder \n click 5 -1 5 up \n rightclick 0 14 0 up");
     EXPECT_EQ(Tiles::TileCount(), 1);
+}
+
+TEST_F(Editor, TheFaceMarkerOffersEveryFaceInReachWhateverAClickWouldDoThere) {
+    const MouseFaceHighlighter& marker = editor.mouseFaceHighlighter;
+    const auto offers = [&] { return marker.highlightToFaceRotator->IsActive() && marker.normalModel->IsActive(); };
+    Play("fill 4 0 4 6 0 6\n tool large1\n fill 5 1 5 5 1 5\n fill 0 14 0 0 14 0\n tool door\n click 5 1 5 back");
+    const struct {
+        const char* choice;
+        const char* hover;
+        bool offered;
+    } cases[] = {
+        {"", "5 1 5 back", true},  // a side that holds a door already
+        {"", "5 1 5 up", true},    // a top, where no door goes
+        {"", "0 14 0 up", false},  // beyond the editable area
+        {"tool stone\n mode remove", "5 1 5 left", true},
+        {"tool stone\n mode erase", "5 1 5 left", true},
+        {"tool stone\n mode remove", "0 14 0 up", false},
+    };
+    for (const auto& [choice, hover, offered] : cases) {
+        Play(fmt::format("{}\n hover {}", choice, hover));
+        EXPECT_EQ(offers(), offered) << choice << " " << hover;
+        EXPECT_EQ(marker.crossModel->IsActive(), !offered) << choice << " " << hover;
+    }
+}
+
+TEST_F(Editor, TheFaceMarkerTellsRemovingFromBuildingByItsColour) {
+    const MouseFaceHighlighter& marker = editor.mouseFaceHighlighter;
+    const auto colour = [&] {
+        return marker.voxelHighlightModel->Get<HighlightObject>()->meshes.at(0)->GetMaterial().baseColor;
+    };
+    Play("fill 4 0 4 6 0 6\n hover 5 0 5 left");
+    const Color building = colour();
+    for (const char* mode : {"remove", "erase"}) {
+        Play(fmt::format("mode {}\n hover 5 0 5 left", mode));
+        EXPECT_NE(colour(), building) << mode;
+    }
+    Play("mode place\n hover 5 0 5 left");
+    EXPECT_EQ(colour(), building);
 }
 
 TEST_F(Editor, WithoutHangingTilesAColumnFillsUpwardAndEmptiesDownward) {

@@ -1,7 +1,6 @@
 #include "addons/walls/wall_decoration_system.h"
 
 #include "engine/core/random.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/kestrone_inputs.h"
@@ -76,8 +75,6 @@ void WallDecorationSystem::OnEnable() {
     Listen(Tiles::OnTileRemoveOperationCompleteEvent, UpdateNeighbouringDecorations);
     Listen(KestroneInputs::OnLeftMouseButtonClickedEvent, &WallDecorationSystem::OnLeftMouseButtonClicked);
     Listen(KestroneInputs::OnRightMouseButtonClickedEvent, &WallDecorationSystem::OnRightMouseButtonClicked);
-    Listen(RemovalMarker::OnRemovalPreviewEvent, [this](std::vector<Bounds>& boxes) { AddRemovals(boxes); });
-    Editor::DecorationUseAt = &WallDecorationSystem::UseOfClickAt;
 }
 
 void WallDecorationSystem::OnDisable() { --totalDecorationSystemsInScene; }
@@ -130,36 +127,13 @@ void WallDecorationSystem::OnLeftMouseButtonClicked() {
     if (tileEffects) tileEffects->PlaySoundOnTilePlace();
 }
 
-auto WallDecorationSystem::UseOfClickAt(const FaceData& face) -> Editor::FaceUse {
-    const DecorationWallGroup* group = face.IsSide() ? GroupAt(PlacedWallsDictGlobal, face.voxelCoordinate) : nullptr;
-    const DecoratableWall* side = group ? group->SideFacing(face.Direction()) : nullptr;
-    if (!side) return Editor::FaceUse::Nothing;
-    return side->decorationType == currentDecorationType ? Editor::FaceUse::Refused : Editor::FaceUse::Change;
-}
-
-DecorationWallGroup* WallDecorationSystem::GroupToStrip() const {
+void WallDecorationSystem::OnRightMouseButtonClicked() {
     const bool removes =
         Editor::CurrentVoxelOperation == VoxelOperation::Decoration || Editor::CurrentPlaceMode == PlaceMode::EraseAll;
-    return removes ? GroupUnderCursor() : nullptr;
-}
-
-void WallDecorationSystem::OnRightMouseButtonClicked() {
-    DecorationWallGroup* group = GroupToStrip();
-    if (!group) return;
+    DecorationWallGroup* group = GroupUnderCursor();
+    if (!group || !removes) return;
     group->RemoveDecoration(Editor::CurrentFaceData->Direction());
     if (tileEffects) tileEffects->PlaySoundOnTileRemove();
-}
-
-void WallDecorationSystem::AddRemovals(std::vector<Bounds>& boxes) const {
-    const DecorationWallGroup* group = GroupToStrip();
-    if (!group) return;
-    const Int3 direction = Editor::CurrentFaceData->Direction();
-    const DecorationType type = group->SideFacing(direction)->decorationType;
-    if (type != DecorationType::Door && type != DecorationType::Window) return;
-    const auto slot = [&](Int3 corner) {
-        return Grid3By3::GetSlotCoordinatesByCorner(group->myCoords, Corners::CornerAt(corner));
-    };
-    boxes.push_back(RemovalMarker::SlotsBox(slot(direction + Dir::Down), slot(direction)));
 }
 
 void WallDecorationSystem::RemoveWall(Int3 coords, Int3 direction) {

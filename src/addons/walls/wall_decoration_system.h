@@ -5,7 +5,6 @@
 
 #include "addons/walls/decoration_wall_group.h"
 #include "engine/scene/template.h"
-#include "world/editor/level_editor_component.h"
 #include "world/tiles/tile_type.h"
 
 namespace hamletry {
@@ -61,11 +60,6 @@ private:
     void OnLeftMouseButtonClicked();
     void OnRightMouseButtonClicked();
     DecorationWallGroup* GroupUnderCursor() const;
-    /// The group whose side under the cursor a right click would turn back into a wall.
-    DecorationWallGroup* GroupToStrip() const;
-    /// The door or window that a right click would take.
-    void AddRemovals(std::vector<Bounds>& boxes) const;
-    static LevelEditorComponent::FaceUse UseOfClickAt(const FaceData& face);
     const Pieces& PiecesFor(Int3 coords, Int3 direction, DecorationType type) const;
     const Pieces& DoorPiecesFor(Int3 coords, Int3 direction) const;
 

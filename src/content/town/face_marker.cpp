@@ -6,7 +6,6 @@
 #include "interface/surroundings/container_generator.h"
 #include "interface/surroundings/simple_mesh_generator.h"
 #include "world/editor/level_editor_component.h"
-#include "world/effects/removal_marker.h"
 
 namespace hamletry {
 namespace {
@@ -120,6 +119,22 @@ private:
     std::pair<Vec3, Vec3> footprintFor{Vec3(0), Vec3(0)};
 };
 
+/// While a click takes away, the face marker's edges wear the colour of what is already there, so that removing reads
+/// apart from building at a glance.
+class RemovingTint : public Component {
+public:
+    std::vector<Ref<HighlightObject>> edges;
+
+private:
+    void OnLateUpdate() override {
+        const bool removing = LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
+        if (std::exchange(tinted, removing) == removing) return;
+        for (const auto& edge : edges) edge->Highlight((removing ? AlreadyExistsColor : AllowedColor).WithAlpha(1));
+    }
+
+    bool tinted = false;
+};
+
 Object& AddCross(Object& parent) {
     const Model bar = Beam({-0.3f, -0.3f, FaceDistance}, {0.3f, 0.3f, FaceDistance}, Vec2(0.1f), Color());
     HighlightObject& cross = AddHighlight(parent.AddChild("Cross"), bar.Paired().Build());
@@ -127,38 +142,7 @@ Object& AddCross(Object& parent) {
     return cross.Owner();
 }
 
-/// The twelve edges of a box round the origin.
-Model Cage(Vec3 half, float thickness) {
-    Model cage;
-    for (int along = 0; along < 3; ++along)
-        for (const float u : {-1.f, 1.f})
-            for (const float v : {-1.f, 1.f}) {
-                Vec3 centre(0), size(thickness);
-                centre[(along + 1) % 3] = u * half[(along + 1) % 3];
-                centre[(along + 2) % 3] = v * half[(along + 2) % 3];
-                size[along] = 2 * half[along] + thickness;
-                cage += Slab(centre - size / 2.f, centre + size / 2.f, Color());
-            }
-    return cage;
-}
-
-/// A cage round what a click would take, held a little off it, with a faint glassy fill: unlike building's flat
-/// frames and ghosts, and seen from afar by its dark contour.
-MeshPtr RemovalCage(Vec3 size) {
-    const Vec3 half = size / 2.f + 0.08f;
-    const Model fill = Slab(-half, half, Color().WithAlpha(0.2f));
-    return (Cage(half, 0.3f).Painted(Color::Hex(0x2A0F33)).InsideOut() + Cage(half, 0.16f) + fill).Build();
-}
-
 }  // namespace
-
-void AddRemovalMarker(Object& parent) {
-    auto& marker = parent.AddChild("Removal marker").Add<RemovalMarker>();
-    marker.color = RemovalColor;
-    marker.markerBuilder = [](Object& under, Vec3 size) -> HighlightObject& {
-        return AddHighlight(under.AddChild("Removal"), RemovalCage(size));
-    };
-}
 
 MouseFaceHighlighter BuildFaceMarker(Object& parent) {
     MouseFaceHighlighter marker;
@@ -170,6 +154,8 @@ MouseFaceHighlighter BuildFaceMarker(Object& parent) {
     marker.doorWindowHighlightModel = AddOutline(*marker.normalModel, "Frame", frame);
     marker.crossModel = AddCross(*marker.highlightToFaceRotator);
     marker.highlightScaleParent->Add<TankClearance>().outline = marker.voxelHighlightModel;
+    marker.highlightScaleParent->Add<RemovingTint>().edges = {*marker.voxelHighlightModel->Get<HighlightObject>(),
+                                                              *marker.doorWindowHighlightModel->Get<HighlightObject>()};
     marker.EnableTileHighlight();
     marker.DisableHighlight();
     return marker;

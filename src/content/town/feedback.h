@@ -13,11 +13,10 @@ class PlacementTool;
 
 constexpr Color AllowedColor = Color::Hex(0xFFFFF0, 0.8f);
 constexpr Color NotAllowedColor = Color::Hex(0xF0503C, 0.8f);
-constexpr Color AlreadyExistsColor = Color::Hex(0xFFC83C, 0.8f);
+/// What a click takes away: far from the pale of building and the red of refusal, and from every colour of the town.
+constexpr Color AlreadyExistsColor = Color::Hex(0xB366FF, 0.85f);
 /// The dark edge round pale markers.
 constexpr Color ContourColor = Color::Hex(0x3A2A20);
-/// What a click would take away.
-constexpr Color RemovalColor = Color::Hex(0xC85CFF, 0.9f);
 
 /// A burst of dust about `size` across.
 Template Puff(float size, Color color = Color::Hex(0xFFF6E4));

@@ -27,7 +27,6 @@ Town BuildGrids() {
     editor.tileSize = Vec3(VoxelWidth);
     editor.voxelGridLayer = Layers::Named("picking");
     editor.mouseFaceHighlighter = BuildFaceMarker(root);
-    AddRemovalMarker(root);
 
     auto& largeGrid = root.Add<VoxelGrid3By3>();
     largeGrid.allBlockTypesList = Blocks::Saved();

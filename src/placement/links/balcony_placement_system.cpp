@@ -1,7 +1,6 @@
 #include "placement/links/balcony_placement_system.h"
 
 #include "placement/links/face_layer.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/slot_changes.h"
@@ -57,15 +56,10 @@ auto BalconyPlacementSystem::CheckIfAllowed(Int3 slotCoords) const -> Verdict {
     return {.allowed = Grid3By3::InBounds(slotCoords) && SlotIsCompatible(slotCoords)};
 }
 
-/// Only the slot that a click takes is shown: the cursor may lie over the balconies of the storey below.
 void BalconyPlacementSystem::Highlight(const FaceData& face) {
-    const auto clicked = GetClickedSlot(face);
     for (std::size_t i = 0; i < balconyDirections.size(); ++i) {
         const Int3 slot = GetBalconySlots(face.voxelCoordinate, face.Direction(), balconyDirections[i]);
-        if (slot == clicked)
-            ShowHighlighter(*highlighters.at(i), Grid3By3::GetPositionFromSlotCoordinates(slot), CheckIfAllowed(slot));
-        else
-            highlighters.at(i)->Owner().SetActive(false);
+        ShowHighlighter(*highlighters.at(i), Grid3By3::GetPositionFromSlotCoordinates(slot), CheckIfAllowed(slot));
     }
     highlightedFace = face.facingVoxelCoordinate;
     highlightedSinceChosen = true;
@@ -95,12 +89,6 @@ std::optional<Int3> BalconyPlacementSystem::BalconyToRemove() const {
     const auto face = FaceForRemoving();
     const auto slot = face ? GetClickedSlot(*face) : std::nullopt;
     return slot && IsBalcony(*slot) ? slot : std::nullopt;
-}
-
-void BalconyPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    if (const auto slot = BalconyToRemove())
-        for (Int3 balcony : WithCorners(*slot, LevelEditorComponent::CurrentFaceData->Direction(), Balcony))
-            boxes.push_back(RemovalMarker::SlotBox(balcony));
 }
 
 void BalconyPlacementSystem::OnRightMouseButton() {

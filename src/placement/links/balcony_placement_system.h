@@ -39,7 +39,6 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     /// The balcony that a right input at the cursor would take.
     std::optional<Int3> BalconyToRemove() const;
 

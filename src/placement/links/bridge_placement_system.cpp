@@ -4,7 +4,6 @@
 
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/tile_slots.h"
@@ -149,18 +148,6 @@ void BridgePlacementSystem::OnRightMouseButton() {
         TryRemovingBridge(face->voxelCoordinate, face->Direction());
     else
         Highlight(*face);
-}
-
-void BridgePlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    if (LevelEditorComponent::CurrentPlaceMode != PlaceMode::EraseAll) return;
-    // A click removes now; the markers would offer to build.
-    if (highlightedCoords != NoCell) UnHighlight();
-    const auto face = FaceForRemoving();
-    if (!IsSelectable(face) || !face->IsSide()) return;
-    std::vector<Int3> bridge;
-    for (Int3 slot = GetStartPoint(face->voxelCoordinate, face->Direction()); IsBridge(slot); slot += face->Direction())
-        bridge.push_back(slot);
-    RemovalMarker::AddBoxRound(boxes, bridge);
 }
 
 void BridgePlacementSystem::Highlight(const FaceData& face) {

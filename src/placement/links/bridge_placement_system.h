@@ -56,7 +56,6 @@ private:
     void OnRightMouseButton() override;
     /// Selects the face's tile.
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     void ShowMarkers(int index);
     bool BridgeClickableIsUnderMouse() const;
     bool IsSelectable(const std::optional<FaceData>& face) const;

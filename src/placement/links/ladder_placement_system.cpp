@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "placement/links/face_layer.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/slot_changes.h"
 #include "world/tiles/tile_placement_system.h"
@@ -104,12 +103,13 @@ void LadderPlacementSystem::Highlight(const FaceData& face) {
 void LadderPlacementSystem::HighlightLadderPoints(const FaceData& face) {
     HighlightObject& marker = *highlighters.at(0);
     const Int3 facing = face.Direction();
+    marker.Owner().SetLocalRotation(LookRotation(facing)).SetActive(true);
     const auto column = GetLadderCoordsBasedOnMousePosition(face);
-    // Left where it was, the marker would promise a ladder that this click cannot give.
-    marker.Owner().SetLocalRotation(LookRotation(facing)).SetActive(column.has_value());
+    // Between the columns the marker stays where it was, with its colour.
     if (!column) return;
     const Int3 center = FaceFootSlot(face.voxelCoordinate, facing);
     Verdict verdict = CheckIfLadderAllowed(*column, facing);
+    // Without a tile to lean on, a click places nothing.
     verdict.allowed &= TilePlacementSystem::TileExists(face.voxelCoordinate);
     ShowHighlighter(marker, PushedPosition(column->front(), center, facing, highlightsPositionOffset), verdict);
 }
@@ -143,14 +143,6 @@ void LadderPlacementSystem::OnRightMouseButton() {
     RemoveLadder((*column)[1]);
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();
-}
-
-void LadderPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    const auto column = LadderToRemove();
-    if (!column) return;
-    std::vector<Int3> ladder;
-    std::ranges::copy_if(ColumnAround((*column)[1]), std::back_inserter(ladder), IsLadder);
-    RemovalMarker::AddBoxRound(boxes, ladder);
 }
 
 void LadderPlacementSystem::CreateLadder(Int3 ladderSlot, Int3 centerSlot, Int3 facingDirection) {

@@ -51,7 +51,6 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     /// The ladder that a right click at the cursor would take.
     std::optional<LadderSlots> LadderToRemove();
     void HighlightLadderPoints(const FaceData& face);

@@ -4,7 +4,6 @@
 
 #include "addons/walls/wall_decoration_system.h"
 #include "placement/links/face_layer.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/ground_plan.h"
 #include "world/grids/slot_changes.h"
@@ -141,14 +140,6 @@ void StairPlacementSystem::OnRightMouseButton() {
     StairsUpdate(RemoveStairs(*voxel));
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();
-}
-
-void StairPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    const auto voxel = StairsToRemove();
-    if (!voxel) return;
-    Int3 top = *voxel;
-    while (IsStairVoxel(top + Dir::Up)) top += Dir::Up;
-    boxes.push_back(RemovalMarker::Joined(RemovalMarker::VoxelBox(*voxel), RemovalMarker::VoxelBox(top)));
 }
 
 Slots StairPlacementSystem::AddStairs(Int3 voxelCoords, int rotationCount) {

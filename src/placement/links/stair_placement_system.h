@@ -56,7 +56,6 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     /// The flight that a right click at the cursor would take, with those above it.
     std::optional<Int3> StairsToRemove() const;
     void OnLargeGridDataChanged(Int3 coords, BlockType oldData, BlockType newData);

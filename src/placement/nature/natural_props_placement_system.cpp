@@ -4,7 +4,6 @@
 #include "placement/runs.h"
 #include "world/editor/tile_piece.h"
 #include "world/effects/graphical_object_effects.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/utilities.h"
 
@@ -60,10 +59,6 @@ void NaturalPropsPlacementSystem::OnRightMouseButtonHold() {
     if (!voxel) return;
     RemoveBlock(*voxel);
     if (tileEffects) tileEffects->PlaySoundOnTileRemove();
-}
-
-void NaturalPropsPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    if (const auto voxel = VegetationToRemove()) boxes.push_back(RemovalMarker::VoxelBox(*voxel));
 }
 
 void NaturalPropsPlacementSystem::AddBlock(Int3 coords) {

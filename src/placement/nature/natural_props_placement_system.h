@@ -38,7 +38,6 @@ private:
     void OnLeftMouseButtonHold() override;
     void OnRightMouseButtonHold() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     /// The vegetation that a right input at the cursor would take.
     std::optional<Int3> VegetationToRemove() const;
 

@@ -1,8 +1,6 @@
 #include "placement/props/small_prop_placement_system.h"
 
-#include "world/effects/clickable_object.h"
 #include "world/effects/graphical_object_effects.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 #include "world/grids/slot_changes.h"
 #include "world/grids/tile_slots.h"
@@ -214,18 +212,6 @@ void SmallPropPlacementSystem::OnRightMouseButton() {
     if (!prop) return;
     RemoveProp(*prop);
     tileEffects->PlaySoundOnTileRemove();
-}
-
-void SmallPropPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    SmallPropGraphicalPiece* underPointer = nullptr;
-    for (const auto& [slot, prop] : placedPropsDict)
-        if (prop && prop->clickableObject->mouseOnThisObject) underPointer = prop.Get();
-    if (const SmallPropGraphicalPiece* prop = PropToRemove(underPointer)) {
-        std::vector<Int3> slots;
-        std::ranges::copy_if(placedPropAlongWithOccupiedSlotsDict.at(prop), std::back_inserter(slots),
-                             Grid3By3::InBounds);
-        RemovalMarker::AddBoxRound(boxes, slots);
-    }
 }
 
 void SmallPropPlacementSystem::RemoveProp(SmallPropGraphicalPiece& prop) {

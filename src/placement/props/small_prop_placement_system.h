@@ -83,7 +83,6 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
     void Highlight(Aim aim);
 
     void CreatePreview(const Template& smallProp);

@@ -1,7 +1,6 @@
 #include "placement/roads/road_placement_system.h"
 
 #include "world/effects/graphical_object_effects.h"
-#include "world/effects/removal_marker.h"
 #include "world/effects/tile_effects.h"
 
 namespace hamletry {
@@ -67,11 +66,6 @@ void RoadPlacementSystem::OnRightMouseButton() {
     UpdateRoads(RemoveRoad(*voxel));
     Grid3By3::UpdateAllSystems();
     tileEffects->PlaySoundOnTileRemove();
-}
-
-void RoadPlacementSystem::AddRemovals(std::vector<Bounds>& boxes) {
-    if (const auto voxel = RoadToRemove())
-        boxes.push_back(RemovalMarker::SlotsBox(3 * *voxel, 3 * *voxel + Int3(2, 0, 2)));
 }
 
 void RoadPlacementSystem::TilePlacementSystem_OnTilePlaced(Int3 voxelCoords, TileType) {

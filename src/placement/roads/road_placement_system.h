@@ -50,7 +50,6 @@ private:
     void OnLeftMouseButton() override;
     void OnRightMouseButton() override;
     void Highlight(const FaceData& face) override;
-    void AddRemovals(std::vector<Bounds>& boxes) override;
 
     /// The guarded way to write a road kind.
     void AddRoadToGrid(Int3 slot, SlotData roadType) const;

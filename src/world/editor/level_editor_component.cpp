@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "world/editor/voxel_face_finder.h"
-#include "world/effects/removal_marker.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/device_manager.h"
 
@@ -33,7 +32,6 @@ void LevelEditorComponent::OnCreate() {
 
 void LevelEditorComponent::OnEnable() {
     Listen(OnVoxelOperationChangedEvent, [this](VoxelOperation operation) { ShowHighlighterFor(operation); });
-    Listen(RemovalMarker::OnRemovalPreviewEvent, [this](std::vector<Bounds>& boxes) { AddRemovals(boxes); });
 }
 
 void LevelEditorComponent::OnDestroy() {
@@ -124,27 +122,8 @@ const std::vector<FaceData>& LevelEditorComponent::FacesPassed() {
 void LevelEditorComponent::HighlightMousePosition(const Camera& camera, Vec2 screenPosition) {
     pointerCamera = camera;
     const auto face = GetFaceForClick(camera, screenPosition);
-    const FaceUse use = UseOfClickAt(face);
-    mouseFaceHighlighter.HighlightFace(use == FaceUse::Nothing ? std::nullopt : face, use == FaceUse::Change);
+    mouseFaceHighlighter.HighlightFace(face, face && IsWithinLocalBounds(face->facingVoxelCoordinate));
     CurrentFaceData = face;
-}
-
-auto LevelEditorComponent::UseOfClickAt(const std::optional<FaceData>& face) const -> FaceUse {
-    // While a click removes, the removal marker shows what it would take.
-    if (!face || CurrentPlaceMode != PlaceMode::Place) return FaceUse::Nothing;
-    if (CurrentVoxelOperation == VoxelOperation::Decoration && DecorationUseAt) return DecorationUseAt(*face);
-    return IsWithinLocalBounds(face->facingVoxelCoordinate) ? FaceUse::Change : FaceUse::Refused;
-}
-
-void LevelEditorComponent::AddRemovals(std::vector<Bounds>& boxes) const {
-    const auto& face = CurrentFaceData;
-    if (CurrentPlaceMode != PlaceMode::Remove || CurrentVoxelOperation != VoxelOperation::VoxelMode) return;
-    if (!face || !IsWithinLocalBounds(face->voxelCoordinate)) return;
-    const Int3 target = face->voxelCoordinate;
-    Int3 top = target;
-    if (dontAllowHangingObjects && filledVoxelsDictionary.contains(target))
-        while (filledVoxelsDictionary.contains(top + Dir::Up)) top += Dir::Up;
-    boxes.push_back(RemovalMarker::Joined(RemovalMarker::VoxelBox(target), RemovalMarker::VoxelBox(top)));
 }
 
 void LevelEditorComponent::AddTileAtCursor(const Camera& camera, Vec2 screenPosition) {

@@ -33,8 +33,6 @@ public:
         ManualCharacterControlling = 10,
     };
     enum class PlaceMode { Place = 0, Remove = 1, EraseAll = 2 };
-    /// What a click would make of a face: nothing at all, nothing though it aims there, or a change.
-    enum class FaceUse { Nothing, Refused, Change };
 
     static inline Ref<LevelEditorComponent> Instance;
     /// Changed through `SetCurrentVoxelOperation`.
@@ -56,8 +54,6 @@ public:
     static inline Event<VoxelOperation> OnVoxelOperationChangedEvent;
     /// After each add at the cursor that found a face.
     Event<> tilePlaced;
-    /// What a click of the door and window tool would do, told by the walls, which the editor does not know.
-    static inline FaceUse (*DecorationUseAt)(const FaceData& face) = nullptr;
 
     std::shared_ptr<VoxelGrid> voxelGrid;
     Vec3 tileSize{1};
@@ -105,9 +101,6 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     void ShowHighlighterFor(VoxelOperation operation) const;
-    FaceUse UseOfClickAt(const std::optional<FaceData>& face) const;
-    /// The tile that a click in `Remove` mode would take, with those that would go with it.
-    void AddRemovals(std::vector<Bounds>& boxes) const;
     void RefreshMesh();
     void Write(Int3 voxel, bool filled);
 

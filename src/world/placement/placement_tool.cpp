@@ -2,7 +2,6 @@
 
 #include "engine/ui/event_system.h"
 #include "state/camera_flags.h"
-#include "world/effects/removal_marker.h"
 #include "world/grids/grid_3by3.h"
 #include "world/input/kestrone_inputs.h"
 
@@ -18,8 +17,6 @@ void PlacementTool::Engage(Component& self, bool ticking) {
         [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnLeftMouseButton) : OnLeftMouseButton(); }));
     subscriptions.push_back(right.Subscribe(
         [this, hold] { hold ? ActOnFacesPassed(&PlacementTool::OnRightMouseButton) : OnRightMouseButton(); }));
-    subscriptions.push_back(
-        RemovalMarker::OnRemovalPreviewEvent.Subscribe([this](std::vector<Bounds>& boxes) { AddRemovals(boxes); }));
     if (ticking) tick = self.InvokeRepeating(0.1f, 0.1f, [this] { Highlight_Tick(); });
 }
 
@@ -37,9 +34,7 @@ void PlacementTool::Highlight_Tick() {
     const bool overInterface = EventSystem::IsPointerOverInterface();
     // A prop's ghost stays where it was aimed while the pointer is on the buttons, since one of them turns it.
     if (overInterface && traits.operation == VoxelOperation::SmallProps) return;
-    // While a click removes, what it would take is shown in place of what the tool would build.
-    const bool hidden = overInterface || LevelEditorComponent::CurrentPlaceMode != PlaceMode::Place;
-    if (const auto face = AcceptedFace(); face && !hidden)
+    if (const auto face = AcceptedFace(); face && !overInterface)
         Highlight(*face);
     else
         UnHighlight();

@@ -52,8 +52,6 @@ protected:
     virtual void OnRightMouseButton() = 0;
     /// Shows the highlighters for a face of the kind that the tool accepts.
     virtual void Highlight(const FaceData& face) = 0;
-    /// Adds the boxes of what a removal at the cursor would take now.
-    virtual void AddRemovals(std::vector<Bounds>& boxes) = 0;
 
     bool IsSelected() const { return LevelEditorComponent::CurrentVoxelOperation == traits.operation; }
     bool MayRemove() const;

@@ -25,21 +25,23 @@ TEST_F(Balconies, HangOnlyAtTheFootOfASideWithAirBelow) {
     EXPECT_THAT(SlotsHolding(Balcony), IsEmpty());
     Play("click 5 2 5 back 1 -1\n wait 0.2");
     EXPECT_THAT(SlotsHolding(Balcony), ElementsAre(Int3(17, 6, 14)));
-    // Only the slot that a click would take shows.
-    EXPECT_EQ(HighlightOf(tool, 0), std::nullopt);
-    EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
-    Play("hover 5 2 5 back 0 -1\n wait 0.2");
+    // Each of the side's three slots shows what it would take there.
     EXPECT_EQ(HighlightOf(tool, 0), tool.allowedColor);
-    EXPECT_EQ(HighlightOf(tool, 1), std::nullopt);
+    EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
+    EXPECT_EQ(HighlightOf(tool, 2), tool.allowedColor);
+    Play("hover 5 2 5 back 0 -1\n wait 0.2");
+    EXPECT_EQ(HighlightOf(tool, 1), tool.alreadyExistsColor);
 }
 
-TEST_F(Balconies, ShowNothingBetweenTwoStoreysWhereAClickAddsNone) {
+TEST_F(Balconies, ShowTheSlotsOfTheSideUnderTheCursorEvenWhereAClickAddsNone) {
     const auto& tool = The<BalconyPlacementSystem>();
     Play("click 5 2 5 back 1 -1\n click 5 2 5 back -1 -1");
     // The top of the lower storey's side lies between the two balconies, and its own balcony slots are far below.
     Play("click 5 1 5 back 0 1\n wait 0.2");
     EXPECT_THAT(SlotsHolding(Balcony), SizeIs(2));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(HighlightOf(tool, i), std::nullopt);
+    const Int3 centre = BalconyPlacementSystem::GetBalconySlots({5, 1, 5}, Dir::Back, {0, 0, 0});
+    EXPECT_EQ(tool.highlighters.at(0)->Owner().Position(), Grid3By3::GetPositionFromSlotCoordinates(centre));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(HighlightOf(tool, i), tool.notAllowedColor);
 }
 
 TEST_F(Balconies, FillTheCornerBetweenTwoLedgesForAsLongAsBothStand) {

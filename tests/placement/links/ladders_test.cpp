@@ -54,6 +54,32 @@ TEST_F(Ladders, ShowWhatAClickWouldDo) {
     EXPECT_THAT(SlotsHolding(AnyLadder), SizeIs(3));
 }
 
+TEST_F(Ladders, ShowWhatAClickWouldTakeInEveryMode) {
+    const auto& tool = The<LadderPlacementSystem>();
+    Play("click 5 1 5 back 1 0");
+    for (const char* mode : {"remove", "erase"}) {
+        Play(fmt::format("mode {}\n hover 5 1 5 back 1 0\n wait 0.2", mode));
+        EXPECT_EQ(HighlightOf(tool), tool.alreadyExistsColor) << mode;
+        Play("hover 5 1 5 back -1 0\n wait 0.2");
+        EXPECT_EQ(HighlightOf(tool), tool.allowedColor) << mode;
+        Play("mode place\n tool ladder");
+    }
+}
+
+TEST_F(Ladders, KeepTheirMarkerWherePointingFindsNoColumn) {
+    auto& tool = The<LadderPlacementSystem>();
+    Play("click 5 1 5 back 1 0\n wait 0.2");
+    const Object& marker = tool.highlighters.at(0)->Owner();
+    const Vec3 shown = marker.Position();
+    // A point that stands well out of the side, as on a piece in front of it: its slot lies in none of the columns.
+    FaceData off = LevelEditorComponent::CurrentFaceData.value();
+    off.hitPoint = *off.hitPoint + 2.f * *off.hitNormal;
+    LevelEditorComponent::CurrentFaceData = off;
+    tool.Highlight_Tick();
+    EXPECT_EQ(marker.Position(), shown);
+    EXPECT_EQ(HighlightOf(tool), tool.alreadyExistsColor);
+}
+
 TEST_F(Ladders, GiveWay) {
     for (const char* edit : {"clear 5 1 5 5 1 5", "tool stone\n fill 5 1 4 5 1 4", "tool door\n click 5 1 5 back",
                              "tool window\n click 5 1 5 back", "tool road\n mode erase\n click 5 1 5 back"}) {
