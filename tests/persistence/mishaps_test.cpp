@@ -3,8 +3,11 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "characters/people/ai_manager.h"
@@ -13,6 +16,8 @@
 #include "engine/files/files.h"
 #include "persistence/save_format.h"
 #include "persistence/save_load_system.h"
+#include "player/temporary_folder.h"
+#include "support/little_memory.h"
 #include "support/town_test.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -374,6 +379,71 @@ TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
         ASSERT_EQ(CountErrorPieces(), 0) << "round " << round;
         ASSERT_TRUE(Contents() == before) << "round " << round;
     }
+}
+
+/// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
+/// The exit status is `work`'s, or `NoNamespace` when none could be made.
+constexpr int NoNamespace = 77;
+pid_t StartAsProcessOne(const int (&start)[2], const std::function<int()>& work) {
+    const pid_t outer = fork();
+    if (outer != 0) return outer;
+    close(start[1]);
+    if (unshare(CLONE_NEWPID) != 0) _exit(NoNamespace);
+    const pid_t inner = fork();
+    if (inner == 0) {
+        char go = 0;
+        while (read(start[0], &go, 1) < 0 && errno == EINTR) continue;
+        _exit(getpid() == 1 ? work() : NoNamespace);
+    }
+    int status = 0;
+    waitpid(inner, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+}
+
+TEST(TwoGames, SavingIntoOneFolderFromPidNamespacesOfTheirOwnKeepEveryTown) {
+    const TemporaryFolder home;
+    Files::SetDataFolder(home.path);
+    constexpr int Towns = 30;
+    const auto name = [](int game, int town) { return fmt::format("Game {} town {}", game, town); };
+    const auto townOf = [](int game, int town) {
+        SaveDataSerializable file;
+        file.largeGridDataList.push_back({{game, 0, town}, 0});
+        return file;
+    };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int game = 0; game < 2; ++game)
+        games.push_back(StartAsProcessOne(start, [&, game] {
+            int failed = 0;
+            for (int town = 0; town < Towns; ++town) failed += !!SaveFiles::Save(name(game, town), townOf(game, town));
+            return failed;
+        }));
+    close(start[1]);
+    close(start[0]);
+    std::vector<int> failures;
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        failures.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    if (std::ranges::count(failures, NoNamespace)) GTEST_SKIP() << "no PID namespace can be made here";
+    EXPECT_THAT(failures, ElementsAre(0, 0)) << "saves that were not done";
+
+    std::set<std::string> expected;
+    for (int game = 0; game < 2; ++game)
+        for (int town = 0; town < Towns; ++town) {
+            expected.insert(name(game, town));
+            EXPECT_EQ(Files::Read(home.path / (name(game, town) + ".json")), SaveFormat::Write(townOf(game, town)))
+                << name(game, town);
+        }
+    const auto list = SaveFormat::ReadList(Files::Read(home.path / "hamletry_save_files_record.json").value_or(""));
+    ASSERT_TRUE(list) << "the list holds a list";
+    EXPECT_TRUE(
+        std::ranges::includes(expected, std::set(list->file.filesNamesList.begin(), list->file.filesNamesList.end())));
+    const auto listed = SaveFiles::List().filesNamesList;
+    EXPECT_EQ(std::set(listed.begin(), listed.end()), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path), {}), 2 * Towns + 1) << "no draft is left";
 }
 
 }  // namespace
