@@ -303,7 +303,9 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
 
 TEST_F(Mishaps, TheLargestNumbersInAnyFieldAreSkippedSafely) {
     // Found by fuzzing: the direction overflowed while the records of the file were being ordered.
-    Plant(File("Hostile"), R"({"wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
+    Plant(File("Hostile"), R"({"largeGridDataList": [], "smallGridDataList": [], "placeablePropDataList": [], )"
+                           R"("grassDataList": [], "characterDataList": [], )"
+                           R"("wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
                            R"("facingDirection": {"x": 0, "y": 0, "z": 2147483647}, "wallType": 2}]})");
     Play("load Hostile");
     EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Hostile");
@@ -379,6 +381,50 @@ TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
         ASSERT_EQ(CountErrorPieces(), 0) << "round " << round;
         ASSERT_TRUE(Contents() == before) << "round " << round;
     }
+}
+
+TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
+    Play(SmallTown + std::string("\n save Sound"));
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+    const nlohmann::ordered_json file = nlohmann::ordered_json::parse(SaveFormat::Write(sound));
+    const auto renamed = [&](const std::string& from, const std::string& to) {
+        nlohmann::ordered_json changed;
+        for (const auto& [key, value] : file.items()) changed[key == from ? to : key] = value;
+        return changed;
+    };
+    const auto without = [&](const std::string& list) {
+        nlohmann::ordered_json changed = file;
+        changed.erase(list);
+        return changed;
+    };
+    nlohmann::ordered_json forestOnNothing = nlohmann::ordered_json::parse(SaveFormat::Write(SaveDataSerializable()));
+    forestOnNothing["largeGridDataList"] =
+        nlohmann::ordered_json::parse(R"([{"coords": {"x": 10, "y": 1, "z": 16}, "blockDataIndex": 5}])");
+    ASSERT_GT(sound.smallGridDataList.size(), 1u);
+    ASSERT_GT(sound.grassDataList.size(), 1u);
+    const std::tuple<const char*, nlohmann::ordered_json, std::size_t> cases[] = {
+        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList"), sound.smallGridDataList.size()},
+        {"plants misspelt", renamed("grassDataList", "grassDataLizt"), sound.grassDataList.size()},
+        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis"), 1},
+        {"no doors, so nobody at them", without("wallDataList"), 1 + sound.characterDataList.size()},
+        {"the list of towns", nlohmann::ordered_json::parse(R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})"),
+         3 + 5},
+        {"nothing", nlohmann::ordered_json::object(), 6},
+        {"a forest with nothing under it", forestOnNothing, 1},
+    };
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
+        [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
+    for (const auto& [what, text, leftOut] : cases) {
+        Plant(File("Patchy"), text.dump(4));
+        const Folder before = Contents();
+        told.clear();
+        Play("load Patchy");
+        EXPECT_THAT(told, ElementsAre(std::pair<std::string, std::size_t>{"Patchy", leftOut})) << what;
+        EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Patchy") << what;
+        EXPECT_EQ(Contents(), before) << what;
+    }
+    EXPECT_THAT(SaveLoadSystem::Instance->Records().largeGridDataList, testing::IsEmpty()) << "the forest is gone";
 }
 
 /// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
