@@ -209,7 +209,8 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
                                    R"({"wallDataList": 3})",
                                    "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     std::size_t refusals = 0;
-    const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
+    const Subscription refused =
+        SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&, const auto&...) { ++refusals; });
     for (const std::string& text : damaged) {
         Plant(File("Wreck"), text);
         Play("load Wreck");
@@ -297,7 +298,7 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
 
     Plant(File("Bare"), R"({"largeGridDataList": [{"blockDataIndex": 0}]})");
     Play("load Bare \n load Missing");
-    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(ends, 2) << "a town without a file is refused";
     EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
 }
 
@@ -425,6 +426,62 @@ TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
         EXPECT_EQ(Contents(), before) << what;
     }
     EXPECT_THAT(SaveLoadSystem::Instance->Records().largeGridDataList, testing::IsEmpty()) << "the forest is gone";
+}
+
+TEST_F(Mishaps, AListedNameWithoutARegularFileIsRefusedAndNotOffered) {
+    Play("fill 4 0 4 4 0 4 \n save Harbour \n save Mill");
+    const char* const withoutFile[] = {"Gone", "Folder", "Pipe", "Dangling", "Device"};
+    fs::create_directory(File("Folder"));
+    ASSERT_EQ(mkfifo(File("Pipe").c_str(), 0666), 0);
+    fs::create_symlink(File("Nowhere"), File("Dangling"));
+    fs::create_symlink("/dev/zero", File("Device"));
+    SaveFilesData list;
+    for (int i = 0; i < 200'000; ++i) list.filesNamesList.push_back(fmt::format("Gone {}", i));
+    list.filesNamesList.insert(list.filesNamesList.end(), std::begin(withoutFile), std::end(withoutFile));
+    list.filesNamesList.insert(list.filesNamesList.end(), {"Mill", "Harbour"});
+    Plant(ListFile(), SaveFormat::Write(list));
+    EXPECT_THAT(Listed(), ElementsAre("Mill", "Harbour"));
+
+    const Folder before = Contents();
+    std::vector<std::string> refused;
+    const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
+        [&](const std::string& name, const auto&...) { refused.push_back(name); });
+    for (const char* name : withoutFile) {
+        Play(std::string("load ") + name);
+        EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "") << name;
+        EXPECT_EQ(TilePlacementSystem::TileCount(), 0) << name;
+    }
+    EXPECT_THAT(refused, testing::ElementsAreArray(withoutFile));
+    EXPECT_EQ(Contents(), before);
+    EXPECT_TRUE(fs::is_fifo(File("Pipe")));
+}
+
+TEST_F(Mishaps, AFileTooLargeForAnyTownIsRefusedBeforeItIsRead) {
+    Play("fill 4 0 4 4 0 4 \n save Harbour");
+    Plant(File("Huge"), "{");
+    fs::resize_file(File("Huge"), std::uintmax_t{3} << 30);
+    std::vector<std::string> refused;
+    const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
+        [&](const std::string& name, const auto&...) { refused.push_back(name); });
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, (Play("load Huge"), refused == std::vector<std::string>{"Huge"}));
+    EXPECT_EQ(fs::file_size(File("Huge")), std::uintmax_t{3} << 30);
+
+    fs::rename(File("Huge"), ListFile());
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, Listed() == std::vector<std::string>{"Harbour"});
+}
+
+TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
+    std::string heavy = R"({"largeGridDataList": [)";
+    constexpr std::size_t Blocks = 800'000;
+    for (std::size_t i = 0; i < Blocks; ++i) heavy += R"({"coords":{"x":1,"y":0,"z":1},"blockDataIndex":0},)";
+    heavy.back() = ']';
+    Plant(File("Heavy"), heavy + "}");
+    // Room to read the text, but not for all that it holds.
+    EXPECT_WITH_LITTLE_MEMORY(heavy.size() + (16 << 20), [] {
+        SaveFiles::Refusal refusal{};
+        return !SaveFiles::Load("Heavy", refusal) && refusal == SaveFiles::Refusal::OutOfMemory;
+    }());
+    EXPECT_EQ(SaveFiles::Load("Heavy").value().file.largeGridDataList.size(), Blocks) << "with memory enough";
 }
 
 /// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
