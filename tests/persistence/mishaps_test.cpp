@@ -458,16 +458,23 @@ TEST_F(Mishaps, AListedNameWithoutARegularFileIsRefusedAndNotOffered) {
 
 TEST_F(Mishaps, AFileTooLargeForAnyTownIsRefusedBeforeItIsRead) {
     Play("fill 4 0 4 4 0 4 \n save Harbour");
-    Plant(File("Huge"), "{");
-    fs::resize_file(File("Huge"), std::uintmax_t{3} << 30);
+    constexpr std::uintmax_t Huge = std::uintmax_t{3} << 30;
+    for (const fs::path& file : {File("Huge"), ListFile()}) {
+        Plant(file, "{");
+        fs::resize_file(file, Huge);
+    }
     std::vector<std::string> refused;
     const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
         [&](const std::string& name, const auto&...) { refused.push_back(name); });
-    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, (Play("load Huge"), refused == std::vector<std::string>{"Huge"}));
-    EXPECT_EQ(fs::file_size(File("Huge")), std::uintmax_t{3} << 30);
-
-    fs::rename(File("Huge"), ListFile());
-    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, Listed() == std::vector<std::string>{"Harbour"});
+    const auto refusesTheTownButListsBoth = [&] {
+        refused.clear();
+        Play("load Huge");
+        return refused == std::vector<std::string>{"Huge"} && Listed() == std::vector<std::string>{"Harbour", "Huge"};
+    };
+    EXPECT_TRUE(refusesTheTownButListsBoth());
+    EXPECT_EQ(fs::file_size(File("Huge")), Huge);
+    EXPECT_EQ(fs::file_size(ListFile()), Huge);
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, refusesTheTownButListsBoth());
 }
 
 TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {

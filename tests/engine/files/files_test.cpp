@@ -119,6 +119,8 @@ TEST_F(DataFolder, APreferencesFileTooLargeForAnyReadsAsDefaultsWithoutFillingTh
     ASSERT_FALSE(Files::Write(folder / "preferences", R"({"i": 1})"));
     std::filesystem::resize_file(folder / "preferences", std::uintmax_t{3} << 30);
     Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("i", 7), 7);
+    Preferences::Reload();
     EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, Preferences::GetInt("i", 7) == 7);
 }
 
