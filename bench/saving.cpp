@@ -54,17 +54,17 @@ void MeasureNames() {
     Player player(folder.path);
     player.OpenMainMenu();  // Once before, so that the row below holds only what the list costs.
     constexpr int ListedNames = 200'000, TownsInFolder = 30'000;
+    for (int i = 0; i < TownsInFolder; ++i)
+        std::ofstream(folder.path / fmt::format("Town number {}.json", i)) << "{}\n";
+    Table::Row("reading a folder of 30,000 towns without a list", TimeToList(TownsInFolder), "ms", 250);
+
+    // Only names with a town are offered.
     SaveFilesData list;
     for (int i = 0; i < ListedNames; ++i) list.filesNamesList.push_back(fmt::format("Town number {}", i));
     const std::filesystem::path listFile = folder.path / fmt::format("{}.json", SaveFiles::SaveFilesRecordFileName);
     Require(!Files::Write(listFile, SaveFormat::Write(list)), "the list is written");
-    Table::Row("reading a list of 200,000 names", TimeToList(ListedNames), "ms", 500);
+    Table::Row("reading a list of 200,000 names", TimeToList(TownsInFolder), "ms", 500);
     Table::Row("the main menu with them", WaitFor([&] { player.OpenMainMenu(); }), "ms", 500);
-
-    std::filesystem::remove(listFile);
-    for (int i = 0; i < TownsInFolder; ++i)
-        std::ofstream(folder.path / fmt::format("Town number {}.json", i)) << "{}\n";
-    Table::Row("reading a folder of 30,000 towns without a list", TimeToList(TownsInFolder), "ms", 250);
 }
 
 void MeasureSaving() {

@@ -8,6 +8,7 @@
 #include "engine/files/files.h"
 #include "engine/text/utf8.h"
 #include "persistence/save_format.h"
+#include "world/editor/level_editor_component.h"
 
 namespace hamletry::SaveFiles {
 namespace {
@@ -15,6 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view Extension = ".json";
+
+/// Room for some 60,000 names of the longest kind.
+constexpr std::uintmax_t LargestList = 16 << 20;
+/// More than the fullest voxel takes, with a building, a door and a person on each side, and a tool's piece, a prop and
+/// a plant in each of its slots; past this a file is no town of the grid.
+constexpr std::uintmax_t BytesPerVoxel = 16 << 10;
+
+std::uintmax_t LargestTown() {
+    const Int3 voxels = glm::max(LevelEditorComponent::VoxelGridStatic->Dimensions(), Int3(0));
+    return (1 << 20) + BytesPerVoxel * voxels.x * voxels.y * voxels.z;
+}
 
 fs::path FileOf(std::string_view name) { return Files::DataFolder() / fmt::format("{}{}", name, Extension); }
 
@@ -53,6 +65,27 @@ std::set<std::string> TownsInFolder() {
     return names;
 }
 
+Refusal RefusalOf(const std::error_code& error) {
+    if (error == std::errc::file_too_large) return Refusal::Damaged;
+    if (error == std::errc::not_enough_memory) return Refusal::OutOfMemory;
+    const bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+                         error == std::errc::too_many_symbolic_link_levels;
+    return missing ? Refusal::Missing : Refusal::Unreadable;
+}
+
+/// What `read` makes of the text: none when it is damaged, or too much for the memory that is left.
+template <class File>
+std::optional<SaveFormat::Readable<File>> Parse(std::optional<SaveFormat::Readable<File>> (*read)(std::string_view),
+                                                std::string_view text, Refusal& refusal) {
+    refusal = Refusal::Damaged;
+    try {
+        return read(text);
+    } catch (const std::bad_alloc&) {
+        refusal = Refusal::OutOfMemory;
+        return std::nullopt;
+    }
+}
+
 // Blanks at an end would not show in the list, and a name of nothing else would be an empty row.
 std::error_code CheckNewName(const std::string& name) {
     if (const std::error_code refusal = CheckName(name)) return refusal;
@@ -81,10 +114,21 @@ std::error_code Save(const std::string& name, const SaveDataSerializable& town) 
     return {};
 }
 
+std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name, Refusal& refusal) {
+    std::error_code error = CheckName(name) ? make_error_code(std::errc::no_such_file_or_directory) : std::error_code();
+    std::optional<std::string> text;
+    if (!error) text = Files::Read(FileOf(name), LargestTown(), error);
+    if (!text) {
+        refusal = RefusalOf(error);
+        Log::Warning("{} cannot be read: {}", FileOf(name).string(), error.message());
+        return std::nullopt;
+    }
+    return Parse(SaveFormat::ReadTown, *text, refusal);
+}
+
 std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name) {
-    if (!Exists(name)) return SaveFormat::Readable<SaveDataSerializable>();
-    const auto text = Files::Read(FileOf(name));
-    return text ? SaveFormat::ReadTown(*text) : std::nullopt;
+    Refusal ignored{};
+    return Load(name, ignored);
 }
 
 std::error_code Delete(const std::string& name) {
@@ -99,8 +143,11 @@ std::error_code Delete(const std::string& name) {
 }
 
 SaveFilesData List() {
-    const std::string text = Files::Read(FileOf(SaveFilesRecordFileName)).value_or("");
-    const SaveFilesData listed = SaveFormat::ReadList(text).value_or(SaveFormat::Readable<SaveFilesData>()).file;
+    std::error_code unread;
+    const std::string text = Files::Read(FileOf(SaveFilesRecordFileName), LargestList, unread).value_or("");
+    Refusal ignored{};
+    const SaveFilesData listed =
+        Parse(SaveFormat::ReadList, text, ignored).value_or(SaveFormat::Readable<SaveFilesData>()).file;
     const std::set<std::string> inFolder = TownsInFolder();
     // `SaveFilesData::AddFileData` would search the list for each name.
     SaveFilesData list;
@@ -108,8 +155,9 @@ SaveFilesData List() {
     const auto add = [&](const std::string& name) {
         if (names.insert(name).second) list.filesNamesList.push_back(name);
     };
+    // A name without its town would open nothing; it is dropped from the list when the list is next written.
     for (const std::string& name : listed.filesNamesList)
-        if (!CheckName(name)) add(name);
+        if (inFolder.contains(name)) add(name);
     std::ranges::for_each(inFolder, add);
     return list;
 }

@@ -1,7 +1,9 @@
 #include "persistence/save_format.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -133,30 +135,86 @@ bool IsShallow(std::string_view text) {
     return depth <= DeepestAllowed;
 }
 
+/// Reads the entries of a file's lists as the parser meets them, so that each is held as a tree only for as long as it
+/// is being read: a file of many small entries would otherwise take many times its size in memory.
+template <class File>
+class ListReader {
+public:
+    SaveFormat::Readable<File> read;
+
+    ListReader() {
+        File::Fields(read.file, [this](const char* key, auto& list) {
+            const auto take = [&list](const Json& entry) {
+                if (Reader::Get(entry, list.emplace_back())) return true;
+                list.pop_back();
+                return false;
+            };
+            lists[key] = {take, [&list] { list.clear(); }};
+        });
+    }
+
+    /// Called by the parser for each step; false drops what it has just parsed.
+    bool OnParsed(int depth, Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (depth == 1 && event == Event::key) return Begin(parsed.get<std::string>()), true;
+        const bool entryEnds = event == Event::value || event == Event::object_end || event == Event::array_end;
+        if (depth != 2 || !entryEnds) return true;
+        ++entries[current];
+        const auto list = lists.find(current);
+        if (list != lists.end() && !list->second.take(parsed)) ++records;
+        return false;
+    }
+
+    /// None unless every list of the file is a list.
+    std::optional<SaveFormat::Readable<File>> Finish(const Json& json) {
+        if (!json.is_object()) return std::nullopt;
+        std::size_t missing = 0, unknown = 0, unknownEntries = 0;
+        for (const auto& [key, read] : lists) missing += !json.contains(key);
+        for (const auto& [key, value] : json.items()) {
+            if (lists.contains(key)) {
+                if (!value.is_array()) return std::nullopt;
+                continue;
+            }
+            ++unknown;
+            unknownEntries += value.is_array() ? std::max<std::size_t>(entries[key], 1) : 1;
+        }
+        if (records > 0) Log::Warning("{} saved records cannot be read, and are skipped.", records);
+        if (missing + unknown > 0)
+            Log::Warning("The file lacks {} of its lists and holds {} of no known kind.", missing, unknown);
+        // A file of the game holds all its lists and no others. A list under another name is most likely one of ours
+        // misspelt: it stands for one that is missing, and its entries are what was left out.
+        read.leftOut = records + unknownEntries + missing - std::min(missing, unknown);
+        return std::move(read);
+    }
+
+private:
+    // A list named twice holds what it is given last, as in a tree of the whole file.
+    void Begin(std::string key) {
+        current = std::move(key);
+        entries[current] = 0;
+        if (const auto list = lists.find(current); list != lists.end()) list->second.clear();
+    }
+
+    struct List {
+        std::function<bool(const Json&)> take;  ///< False when the entry cannot be read whole.
+        std::function<void()> clear;
+    };
+    std::map<std::string, List, std::less<>> lists;
+    std::map<std::string, std::size_t, std::less<>> entries;
+    std::string current;
+    std::size_t records = 0;
+};
+
 /// A file is an object of lists. A list that is something else damages the whole file, while an entry of a list that
 /// cannot be read whole is left out on its own.
 template <class File>
 std::optional<SaveFormat::Readable<File>> Read(std::string_view text) {
     if (!IsShallow(text)) return std::nullopt;
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    SaveFormat::Readable<File> read;
-    bool sound = true;
-    File::Fields(read.file, [&](const char* key, auto& list) {
-        const auto found = json.find(key);
-        if (found == json.end()) return;
-        sound &= found->is_array();
-        if (!found->is_array()) return;
-        list.reserve(found->size());
-        for (const Json& element : *found) {
-            if (Reader::Get(element, list.emplace_back())) continue;
-            list.pop_back();
-            ++read.leftOut;
-        }
-    });
-    if (!sound) return std::nullopt;
-    if (read.leftOut > 0) Log::Warning("{} saved records cannot be read, and are skipped.", read.leftOut);
-    return read;
+    ListReader<File> reader;
+    const auto onParsed = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        return reader.OnParsed(depth, event, parsed);
+    };
+    return reader.Finish(Json::parse(text, onParsed, false));
 }
 
 template <class File>

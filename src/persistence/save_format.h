@@ -19,8 +19,9 @@ struct Readable {
     std::size_t leftOut = 0;
 };
 
-/// None for a text that is no JSON object of lists. A missing list is empty, and an entry that lacks a field or has
-/// one of another type is left out and logged.
+/// None for a text that is no JSON object of lists. An entry that lacks a field or has one of another type is left out
+/// and logged. A file of the game holds all its lists and no others: a missing list is read as empty and counts as
+/// one entry left out, and the entries of a list of no known name count as left out in its stead.
 std::optional<Readable<SaveDataSerializable>> ReadTown(std::string_view text);
 std::optional<Readable<SaveFilesData>> ReadList(std::string_view text);
 

@@ -111,13 +111,14 @@ std::error_code SaveLoadSystem::Save(const std::string& fileName) {
 }
 
 void SaveLoadSystem::Load() {
-    if (auto read = SaveFiles::Load(saveFileName)) {
+    SaveFiles::Refusal refusal{};
+    if (auto read = SaveFiles::Load(saveFileName, refusal)) {
         StartRoutine(LoadData(std::move(read->file), read->leftOut));
         return;
     }
-    const std::string damaged = std::exchange(saveFileName, "");
-    Log::Warning("The town \"{}\" is damaged, and was not opened.", damaged);
-    OnLoadRefused_Event.Raise(damaged);
+    const std::string refused = std::exchange(saveFileName, "");
+    Log::Warning("The town \"{}\" was not opened.", refused);
+    OnLoadRefused_Event.Raise(refused, refusal);
 }
 
 Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadable) {

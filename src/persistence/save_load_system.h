@@ -45,8 +45,9 @@ public:
     Event<> OnLargeGridDataLoaded_Event, OnWallsDataLoaded_Event, OnSmallGridDataLoaded_Event;
     Event<> OnPlaceablePropsDataLoaded_Event, OnGrassDataLoaded_Event, OnCharacterDataLoaded_Event;
     static inline Event<> OnDataLoaded_Event;
-    /// The named town is damaged. Its file is left as it is, and the scene holds a new town without a name.
-    static inline Event<const std::string&> OnLoadRefused_Event;
+    /// The named town cannot be opened, for the reason given. Its file is left as it is, and the scene holds a new town
+    /// without a name.
+    static inline Event<const std::string&, SaveFiles::Refusal> OnLoadRefused_Event;
     /// The named town has been opened without the number of records of its file that could not be read or used. The
     /// file is left as it is until the town is saved.
     static inline Event<const std::string&, std::size_t> OnLoadedInPart_Event;

@@ -76,7 +76,7 @@ Routine TownReplay::LoadLargeGrid() {
             LevelEditorComponent::Instance->SetTileContents(block.coords, true);
             Guarded([&] { tiles.OperateNow(); });
         } else {
-            Guarded([&] { system.PlacerOf(TypeOf(block))->AddBlock(block.coords); });
+            AddBlock(*system.PlacerOf(TypeOf(block)), block.coords);
         }
         // A tile that takes its time, such as a random building, has the frames it needs.
         if (tiles.IsIdle() && unreported < BlocksPerFrame) continue;
@@ -175,12 +175,24 @@ Routine TownReplay::LoadCharacters() {
     UpdateLoadedDataCount();
 }
 
+// A tool may find the place unfit after all, as a forest does with nothing under it.
+void TownReplay::AddBlock(VoxelGridPlacementBase& placer, Int3 voxel) {
+    bool placed = false;
+    const Subscription announced = placer.OnBlockPlaced_Event.Subscribe([&](Int3) { placed = true; });
+    Guarded([&] { placer.AddBlock(voxel); });
+    if (!placed) Skip("block");
+}
+
 template <class Record>
 bool TownReplay::Check(const Record& saved, const char* what) {
     const bool usable = IsUsable(saved);
-    if (!usable) Log::Warning("A saved {} cannot be used, and is skipped.", what);
-    leftOut += !usable;
+    if (!usable) Skip(what);
     return usable;
+}
+
+void TownReplay::Skip(const char* what) {
+    Log::Warning("A saved {} cannot be used, and is skipped.", what);
+    ++leftOut;
 }
 
 void TownReplay::UpdateLoadedDataCount(std::size_t steps) {

@@ -7,6 +7,7 @@
 namespace hamletry {
 
 class SaveLoadSystem;
+class VoxelGridPlacementBase;
 
 /// Rebuilds a saved town in six stages, through the operations that the player's tools use. A stage ends when it has
 /// walked its list, whatever its records did; one that cannot be used is skipped and logged. The world record follows
@@ -29,11 +30,14 @@ private:
     Routine LoadCharacters();
 
     void RestoreSlots(const GraphicsUpdates& saved) const;
+    void AddBlock(VoxelGridPlacementBase& placer, Int3 voxel);
     void PlaceProp(const PlaceablePropData& prop);
     void UpdateLoadedDataCount(std::size_t steps = 1);
     /// Whether the record can be used now; if not, it is counted and logged.
     template <class Record>
     bool Check(const Record& saved, const char* what);
+    /// Counts and logs a record that cannot be used.
+    void Skip(const char* what);
 
     SaveLoadSystem& system;
     SaveData& record;

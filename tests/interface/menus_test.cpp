@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/engine.h"
@@ -211,6 +214,36 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     EXPECT_FALSE(Shows("Town"));
 }
 
+TEST_F(PauseMenu, SaysWhyATownCannotBeOpened) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Files::DataFolder();
+    fs::create_directory(folder / "Folder.json");
+    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0666), 0);
+    fs::create_symlink(folder / "Nowhere.json", folder / "Dangling.json");
+    fs::copy_file(folder / "Town.json", folder / "Locked.json");
+    fs::permissions(folder / "Locked.json", fs::perms::none);
+    fs::permissions(folder, fs::perms{0755});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Gone", "The file of \"Gone\" is missing."},
+        {"Folder", "The file of \"Folder\" is missing."},
+        {"Pipe", "The file of \"Pipe\" is missing."},
+        {"Dangling", "The file of \"Dangling\" is missing."},
+        {"Locked", "The file of \"Locked\" cannot be read. It has been left exactly as it was."},
+    };
+    for (const auto& [town, words] : cases) {
+        // No file is locked against the superuser.
+        constexpr uid_t Nobody = 65534;
+        const bool wasSuperuser = geteuid() == 0 && seteuid(Nobody) == 0;
+        Play(fmt::format("load {}\nwait 0.5", town));
+        ASSERT_TRUE(!wasSuperuser || seteuid(0) == 0);
+        EXPECT_TRUE(Shows("This town cannot be opened")) << town;
+        EXPECT_TRUE(Shows(words)) << town;
+        EXPECT_EQ(TilePlacementSystem::TileCount(), 0) << town;
+        Press({"Start a new town"});
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
 TEST_F(PauseMenu, SaysHowManyPiecesOfATownWereLeftOut) {
     const std::string file = FileOf("Town").value();
     const std::string spoiled = R"({"coords": {"x": "16", "y": 0, "z": 16}, "blockDataIndex": 0}, )"
@@ -261,6 +294,31 @@ TEST_F(TownList, KeepsTheOtherTownsInPlaceWhenOneIsDeleted) {
     EXPECT_FLOAT_EQ(after[0].position.y - after[1].position.y, pitch) << "the list closes up when it is opened again";
 }
 
+TEST_F(TownList, OffersOnlyTownsWithAFileAndSaysSoOfOneThatHasGone) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Files::DataFolder();
+    fs::create_directory(folder / "Folder.json");
+    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0666), 0);
+    fs::create_symlink(folder / "Nowhere.json", folder / "Dangling.json");
+    SaveFilesData list;
+    list.filesNamesList = {"Gone", "Folder", "Harbour", "Pipe", "Mill", "Dangling", "Quay"};
+    ASSERT_FALSE(Files::Write(folder / "hamletry_save_files_record.json", SaveFormat::Write(list)));
+    Play("menu");
+    Press({"Load a town"});
+    std::map<std::string, Ref<Button>> shown;
+    for (const auto& [rect, graphic, opacity] : Canvas::ArrangeAll())
+        if (const auto* entry = rect->Owner().Get<LoadGameButton>())
+            shown.emplace(entry->buttonText->text.Source(), entry->buttonComponent);
+    EXPECT_THAT(shown, testing::ElementsAre(testing::Key("Harbour"), testing::Key("Mill"), testing::Key("Quay")));
+
+    fs::remove(folder / "Mill.json");
+    ASSERT_TRUE(shown.contains("Mill"));
+    hands->PressAt(shown.at("Mill")->Owner().Get<UIRect>()->ScreenRect().Center());
+    player.Wait(1);
+    EXPECT_TRUE(Shows("The file of \"Mill\" is missing."));
+    EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
+}
+
 TEST_F(TownList, StartsEveryNameWhereTheOthersStart) {
     Play("new\nsave A very long name for a little town by the sea, with its harbour\nmenu");
     Press({"Load a town"});
@@ -289,6 +347,8 @@ protected:
         Play("new\nfill 16 0 16 16 0 16\nsave Last");
         SaveFilesData list;
         for (int i = 0; i < Others; ++i) list.filesNamesList.push_back(fmt::format("Town {:04}", i));
+        for (const std::string& town : list.filesNamesList)
+            std::ofstream(Files::DataFolder() / (town + ".json")) << "{}\n";
         list.filesNamesList.push_back("Last");
         const auto listFile = Files::DataFolder() / fmt::format("{}.json", SaveFiles::SaveFilesRecordFileName);
         EXPECT_FALSE(Files::Write(listFile, SaveFormat::Write(list)));

@@ -3,8 +3,11 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "characters/people/ai_manager.h"
@@ -13,6 +16,8 @@
 #include "engine/files/files.h"
 #include "persistence/save_format.h"
 #include "persistence/save_load_system.h"
+#include "player/temporary_folder.h"
+#include "support/little_memory.h"
 #include "support/town_test.h"
 #include "world/tiles/tile_placement_system.h"
 
@@ -204,7 +209,8 @@ TEST_F(Mishaps, ADamagedTownIsRefusedAndLeftAlone) {
                                    R"({"wallDataList": 3})",
                                    "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     std::size_t refusals = 0;
-    const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&) { ++refusals; });
+    const Subscription refused =
+        SaveLoadSystem::OnLoadRefused_Event.Subscribe([&](const std::string&, const auto&...) { ++refusals; });
     for (const std::string& text : damaged) {
         Plant(File("Wreck"), text);
         Play("load Wreck");
@@ -292,13 +298,15 @@ TEST_F(Mishaps, RecordsThatCannotBeUsedAreSkippedAndEachStageEndsOnce) {
 
     Plant(File("Bare"), R"({"largeGridDataList": [{"blockDataIndex": 0}]})");
     Play("load Bare \n load Missing");
-    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(ends, 2) << "a town without a file is refused";
     EXPECT_EQ(TilePlacementSystem::TileCount(), 0);
 }
 
 TEST_F(Mishaps, TheLargestNumbersInAnyFieldAreSkippedSafely) {
     // Found by fuzzing: the direction overflowed while the records of the file were being ordered.
-    Plant(File("Hostile"), R"({"wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
+    Plant(File("Hostile"), R"({"largeGridDataList": [], "smallGridDataList": [], "placeablePropDataList": [], )"
+                           R"("grassDataList": [], "characterDataList": [], )"
+                           R"("wallDataList": [{"coords": {"x": 1, "y": 0, "z": 1}, )"
                            R"("facingDirection": {"x": 0, "y": 0, "z": 2147483647}, "wallType": 2}]})");
     Play("load Hostile");
     EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Hostile");
@@ -374,6 +382,178 @@ TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
         ASSERT_EQ(CountErrorPieces(), 0) << "round " << round;
         ASSERT_TRUE(Contents() == before) << "round " << round;
     }
+}
+
+TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
+    Play(SmallTown + std::string("\n save Sound"));
+    const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
+    const nlohmann::ordered_json file = nlohmann::ordered_json::parse(SaveFormat::Write(sound));
+    const auto renamed = [&](const std::string& from, const std::string& to) {
+        nlohmann::ordered_json changed;
+        for (const auto& [key, value] : file.items()) changed[key == from ? to : key] = value;
+        return changed;
+    };
+    const auto without = [&](const std::string& list) {
+        nlohmann::ordered_json changed = file;
+        changed.erase(list);
+        return changed;
+    };
+    nlohmann::ordered_json forestOnNothing = nlohmann::ordered_json::parse(SaveFormat::Write(SaveDataSerializable()));
+    forestOnNothing["largeGridDataList"] =
+        nlohmann::ordered_json::parse(R"([{"coords": {"x": 10, "y": 1, "z": 16}, "blockDataIndex": 5}])");
+    ASSERT_GT(sound.smallGridDataList.size(), 1u);
+    ASSERT_GT(sound.grassDataList.size(), 1u);
+    const std::tuple<const char*, nlohmann::ordered_json, std::size_t> cases[] = {
+        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList"), sound.smallGridDataList.size()},
+        {"plants misspelt", renamed("grassDataList", "grassDataLizt"), sound.grassDataList.size()},
+        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis"), 1},
+        {"no doors, so nobody at them", without("wallDataList"), 1 + sound.characterDataList.size()},
+        {"the list of towns", nlohmann::ordered_json::parse(R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})"),
+         3 + 5},
+        {"nothing", nlohmann::ordered_json::object(), 6},
+        {"a forest with nothing under it", forestOnNothing, 1},
+    };
+    std::vector<std::pair<std::string, std::size_t>> told;
+    const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
+        [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
+    for (const auto& [what, text, leftOut] : cases) {
+        Plant(File("Patchy"), text.dump(4));
+        const Folder before = Contents();
+        told.clear();
+        Play("load Patchy");
+        EXPECT_THAT(told, ElementsAre(std::pair<std::string, std::size_t>{"Patchy", leftOut})) << what;
+        EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "Patchy") << what;
+        EXPECT_EQ(Contents(), before) << what;
+    }
+    EXPECT_THAT(SaveLoadSystem::Instance->Records().largeGridDataList, testing::IsEmpty()) << "the forest is gone";
+}
+
+TEST_F(Mishaps, AListedNameWithoutARegularFileIsRefusedAndNotOffered) {
+    Play("fill 4 0 4 4 0 4 \n save Harbour \n save Mill");
+    const char* const withoutFile[] = {"Gone", "Folder", "Pipe", "Dangling", "Device"};
+    fs::create_directory(File("Folder"));
+    ASSERT_EQ(mkfifo(File("Pipe").c_str(), 0666), 0);
+    fs::create_symlink(File("Nowhere"), File("Dangling"));
+    fs::create_symlink("/dev/zero", File("Device"));
+    SaveFilesData list;
+    for (int i = 0; i < 200'000; ++i) list.filesNamesList.push_back(fmt::format("Gone {}", i));
+    list.filesNamesList.insert(list.filesNamesList.end(), std::begin(withoutFile), std::end(withoutFile));
+    list.filesNamesList.insert(list.filesNamesList.end(), {"Mill", "Harbour"});
+    Plant(ListFile(), SaveFormat::Write(list));
+    EXPECT_THAT(Listed(), ElementsAre("Mill", "Harbour"));
+
+    const Folder before = Contents();
+    std::vector<std::string> refused;
+    const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
+        [&](const std::string& name, const auto&...) { refused.push_back(name); });
+    for (const char* name : withoutFile) {
+        Play(std::string("load ") + name);
+        EXPECT_EQ(SaveLoadSystem::Instance->saveFileName, "") << name;
+        EXPECT_EQ(TilePlacementSystem::TileCount(), 0) << name;
+    }
+    EXPECT_THAT(refused, testing::ElementsAreArray(withoutFile));
+    EXPECT_EQ(Contents(), before);
+    EXPECT_TRUE(fs::is_fifo(File("Pipe")));
+}
+
+TEST_F(Mishaps, AFileTooLargeForAnyTownIsRefusedBeforeItIsRead) {
+    Play("fill 4 0 4 4 0 4 \n save Harbour");
+    constexpr std::uintmax_t Huge = std::uintmax_t{3} << 30;
+    for (const fs::path& file : {File("Huge"), ListFile()}) {
+        Plant(file, "{");
+        fs::resize_file(file, Huge);
+    }
+    std::vector<std::string> refused;
+    const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
+        [&](const std::string& name, const auto&...) { refused.push_back(name); });
+    const auto refusesTheTownButListsBoth = [&] {
+        refused.clear();
+        Play("load Huge");
+        return refused == std::vector<std::string>{"Huge"} && Listed() == std::vector<std::string>{"Harbour", "Huge"};
+    };
+    EXPECT_TRUE(refusesTheTownButListsBoth());
+    EXPECT_EQ(fs::file_size(File("Huge")), Huge);
+    EXPECT_EQ(fs::file_size(ListFile()), Huge);
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, refusesTheTownButListsBoth());
+}
+
+TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
+    std::string heavy = R"({"largeGridDataList": [)";
+    constexpr std::size_t Blocks = 800'000;
+    for (std::size_t i = 0; i < Blocks; ++i) heavy += R"({"coords":{"x":1,"y":0,"z":1},"blockDataIndex":0},)";
+    heavy.back() = ']';
+    Plant(File("Heavy"), heavy + "}");
+    // Room to read the text, but not for all that it holds.
+    EXPECT_WITH_LITTLE_MEMORY(heavy.size() + (16 << 20), [] {
+        SaveFiles::Refusal refusal{};
+        return !SaveFiles::Load("Heavy", refusal) && refusal == SaveFiles::Refusal::OutOfMemory;
+    }());
+    EXPECT_EQ(SaveFiles::Load("Heavy").value().file.largeGridDataList.size(), Blocks) << "with memory enough";
+}
+
+/// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
+/// The exit status is `work`'s, or `NoNamespace` when none could be made.
+constexpr int NoNamespace = 77;
+pid_t StartAsProcessOne(const int (&start)[2], const std::function<int()>& work) {
+    const pid_t outer = fork();
+    if (outer != 0) return outer;
+    close(start[1]);
+    if (unshare(CLONE_NEWPID) != 0) _exit(NoNamespace);
+    const pid_t inner = fork();
+    if (inner == 0) {
+        char go = 0;
+        while (read(start[0], &go, 1) < 0 && errno == EINTR) continue;
+        _exit(getpid() == 1 ? work() : NoNamespace);
+    }
+    int status = 0;
+    waitpid(inner, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128);
+}
+
+TEST(TwoGames, SavingIntoOneFolderFromPidNamespacesOfTheirOwnKeepEveryTown) {
+    const TemporaryFolder home;
+    Files::SetDataFolder(home.path);
+    constexpr int Towns = 30;
+    const auto name = [](int game, int town) { return fmt::format("Game {} town {}", game, town); };
+    const auto townOf = [](int game, int town) {
+        SaveDataSerializable file;
+        file.largeGridDataList.push_back({{game, 0, town}, 0});
+        return file;
+    };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> games;
+    for (int game = 0; game < 2; ++game)
+        games.push_back(StartAsProcessOne(start, [&, game] {
+            int failed = 0;
+            for (int town = 0; town < Towns; ++town) failed += !!SaveFiles::Save(name(game, town), townOf(game, town));
+            return failed;
+        }));
+    close(start[1]);
+    close(start[0]);
+    std::vector<int> failures;
+    for (const pid_t game : games) {
+        int status = 0;
+        waitpid(game, &status, 0);
+        failures.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    if (std::ranges::count(failures, NoNamespace)) GTEST_SKIP() << "no PID namespace can be made here";
+    EXPECT_THAT(failures, ElementsAre(0, 0)) << "saves that were not done";
+
+    std::set<std::string> expected;
+    for (int game = 0; game < 2; ++game)
+        for (int town = 0; town < Towns; ++town) {
+            expected.insert(name(game, town));
+            EXPECT_EQ(Files::Read(home.path / (name(game, town) + ".json")), SaveFormat::Write(townOf(game, town)))
+                << name(game, town);
+        }
+    const auto list = SaveFormat::ReadList(Files::Read(home.path / "hamletry_save_files_record.json").value_or(""));
+    ASSERT_TRUE(list) << "the list holds a list";
+    EXPECT_TRUE(
+        std::ranges::includes(expected, std::set(list->file.filesNamesList.begin(), list->file.filesNamesList.end())));
+    const auto listed = SaveFiles::List().filesNamesList;
+    EXPECT_EQ(std::set(listed.begin(), listed.end()), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path), {}), 2 * Towns + 1) << "no draft is left";
 }
 
 }  // namespace

@@ -36,12 +36,25 @@ Notice AddNotice(Object& display, const char* name, Text title, Text closing, in
     return notice;
 }
 
+Text WhyNotOpened(const std::string& name, SaveFiles::Refusal refusal) {
+    switch (refusal) {
+        case SaveFiles::Refusal::Missing: return Tr("The file of \"{}\" is missing.", name);
+        case SaveFiles::Refusal::Unreadable:
+            return Tr("The file of \"{}\" cannot be read. It has been left exactly as it was.", name);
+        case SaveFiles::Refusal::OutOfMemory:
+            return Tr("There is not enough memory to open \"{}\". Its file has been left exactly as it was.", name);
+        case SaveFiles::Refusal::Damaged: break;
+    }
+    return Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
+}
+
 void AddDamagedTownNotice(Object& display) {
     const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Start a new town"));
-    SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas, [notice](const std::string& name) {
-        notice.paragraphs[0]->text = Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
-        notice.canvas.SetActive(true);
-    });
+    SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas,
+                                                [notice](const std::string& name, SaveFiles::Refusal refusal) {
+                                                    notice.paragraphs[0]->text = WhyNotOpened(name, refusal);
+                                                    notice.canvas.SetActive(true);
+                                                });
 }
 
 void AddTownInPartNotice(Object& display) {

@@ -1,10 +1,12 @@
 #include "engine/files/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <limits>
+#include <random>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -45,24 +47,96 @@ std::error_code WriteAndFlush(int descriptor, std::string_view content) {
 
 constexpr std::string_view DraftPrefix = ".draft-";
 
-/// The program that writes a draft is named in it; none when the name is no draft's.
+/// The program that writes a draft is named in it; none when the name is no draft's. A draft is named
+/// `.draft-PID-TAG` with a random tag of hex digits, or `.draft-PID` by earlier versions of the game.
 std::optional<pid_t> WriterOf(std::string_view name) {
     if (!name.starts_with(DraftPrefix)) return std::nullopt;
     const char* const end = name.data() + name.size();
     pid_t writer = 0;
     const auto read = std::from_chars(name.data() + DraftPrefix.size(), end, writer);
-    if (read.ec != std::errc() || read.ptr != end || writer <= 0) return std::nullopt;
-    return writer;
+    if (read.ec != std::errc() || writer <= 0) return std::nullopt;
+    const std::string_view tag(read.ptr, end);
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const bool tagged = tag.size() > 1 && tag[0] == '-' && std::ranges::all_of(tag.substr(1), isHexDigit);
+    return tag.empty() || tagged ? std::optional(writer) : std::nullopt;
 }
 
 bool IsRunning(pid_t program) { return kill(program, 0) == 0 || errno == EPERM; }
 
-/// Still the file of that name, and locked by nobody else: another program may number its processes otherwise.
-bool IsAbandoned(int descriptor, const fs::path& draft) {
+/// Whether the opened file still bears that name.
+bool IsNamed(int descriptor, const fs::path& name) {
     struct stat opened = {};
     struct stat named = {};
-    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-           lstat(draft.c_str(), &named) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    return fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && lstat(name.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+/// Locked by nobody else: a writer holds its lock from the moment it names its draft until the draft is renamed.
+bool IsAbandoned(int descriptor, const fs::path& draft) {
+    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsNamed(descriptor, draft);
+}
+
+/// A new, empty draft in the folder, locked. Its name is taken by creating it, so no other program, in this PID
+/// namespace or another, can have it as well.
+int MakeDraft(const fs::path& folder, fs::path& draft, std::error_code& error) {
+    std::random_device randomness;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::uint64_t tag = (std::uint64_t{randomness()} << 32) | randomness();
+        draft = folder / fmt::format("{}{}-{:016x}", DraftPrefix, getpid(), tag);
+        const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) {
+            error = LastError();
+            return -1;
+        }
+        // Another program's clean-up may have taken the draft between its making and its lock.
+        flock(descriptor, LOCK_EX);
+        if (IsNamed(descriptor, draft)) return descriptor;
+        close(descriptor);
+    }
+    error = make_error_code(std::errc::file_exists);
+    return -1;
+}
+
+/// Reads to the end, refusing more than `largest` bytes; `expected` is what the file held a moment ago.
+std::error_code ReadAll(int descriptor, std::uintmax_t expected, std::uintmax_t largest, std::string& content) {
+    // One more than expected, so that a file that has grown meanwhile is noticed.
+    content.resize(static_cast<std::size_t>(std::min(expected, largest)) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            if (filled > largest) return make_error_code(std::errc::file_too_large);
+            content.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(2 * filled, largest + 1)));
+        }
+        const ssize_t got = read(descriptor, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return LastError();
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > largest) return make_error_code(std::errc::file_too_large);
+    content.resize(filled);
+    return {};
+}
+
+std::error_code ReadRegularFile(const fs::path& file, std::uintmax_t largest, std::string& content) {
+    struct stat named = {};
+    if (stat(file.c_str(), &named) != 0) return LastError();
+    // Looked at before it is opened: opening a FIFO would wait for a writer, and a device may do anything.
+    if (!S_ISREG(named.st_mode)) return make_error_code(std::errc::no_such_file_or_directory);
+    if (static_cast<std::uintmax_t>(named.st_size) > largest) return make_error_code(std::errc::file_too_large);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return LastError();
+    struct stat opened = {};
+    std::error_code error;
+    if (fstat(descriptor, &opened) != 0)
+        error = LastError();
+    else if (!S_ISREG(opened.st_mode))
+        error = make_error_code(std::errc::no_such_file_or_directory);
+    else
+        error = ReadAll(descriptor, static_cast<std::uintmax_t>(opened.st_size), largest, content);
+    close(descriptor);
+    return error;
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -88,13 +162,22 @@ fs::path ShippedFolder() {
     return fs::exists(installed / "fonts") ? installed : beside;
 }
 
-std::optional<std::string> Read(const fs::path& file) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(file, error);
+std::optional<std::string> Read(const fs::path& file, std::uintmax_t largest, std::error_code& error) {
+    std::string content;
+    try {
+        error = ReadRegularFile(file, largest, content);
+    } catch (const std::bad_alloc&) {
+        error = make_error_code(std::errc::not_enough_memory);
+    } catch (const std::length_error&) {
+        error = make_error_code(std::errc::not_enough_memory);
+    }
     if (error) return std::nullopt;
-    std::string content(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
     return content;
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    std::error_code ignored;
+    return Read(file, std::numeric_limits<std::uintmax_t>::max() - 1, ignored);
 }
 
 std::error_code Write(const fs::path& file, std::string_view content) {
@@ -103,13 +186,11 @@ std::error_code Write(const fs::path& file, std::string_view content) {
     fs::create_directories(folder, error);
     if (error) return error;
     // Not named after the target, whose name may be as long as a name can be.
-    const fs::path draft = folder / fmt::format("{}{}", DraftPrefix, getpid());
-    unlink(draft.c_str());
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return LastError();
-    // Until the draft has its name, so that `RemoveDrafts` in another program leaves it alone.
-    flock(descriptor, LOCK_EX);
+    fs::path draft;
+    const int descriptor = MakeDraft(folder, draft, error);
+    if (descriptor < 0) return error;
     error = WriteAndFlush(descriptor, content);
+    // The draft is still ours, being locked, so a rename that succeeds has put this content in place.
     if (!error) fs::rename(draft, file, error);
     if (error) unlink(draft.c_str());
     // Flushed already, so a failure to close loses nothing.

@@ -20,10 +20,14 @@ bool changed = false, warned = false;
 
 std::filesystem::path File() { return Files::DataFolder() / "preferences"; }
 
+/// Far more than a few dozen values take; a larger file is damaged, and is not read.
+constexpr std::uintmax_t LargestFile = 1 << 20;
+
 Json& Values() {
     if (!loaded) {
         const auto flat = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
-        loaded = Json::parse(Files::Read(File()).value_or(""), flat, false);
+        std::error_code unread;
+        loaded = Json::parse(Files::Read(File(), LargestFile, unread).value_or(""), flat, false);
         if (!loaded->is_object()) loaded = Json::object();
     }
     return *loaded;

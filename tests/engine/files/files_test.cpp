@@ -5,9 +5,11 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "engine/files/preferences.h"
 #include "player/temporary_folder.h"
+#include "support/little_memory.h"
 
 namespace hamletry {
 namespace {
@@ -48,6 +50,35 @@ TEST_F(DataFolder, AFailedWriteSaysWhyAndLeavesTheOldFileAlone) {
     EXPECT_FALSE(Files::Read(folder / "missing"));
 }
 
+TEST_F(DataFolder, OnlyARegularFileWithinTheGivenSizeIsRead) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("/dev/zero", folder / "device");
+    fs::create_symlink(folder / "nowhere", folder / "dangling");
+    ASSERT_FALSE(Files::Write(folder / "town", "0123456789"));
+    fs::create_symlink(folder / "town", folder / "link");
+    ASSERT_FALSE(Files::Write(folder / "huge", ""));
+    fs::resize_file(folder / "huge", std::uintmax_t{3} << 30);
+    const std::tuple<const char*, std::uintmax_t, std::errc> cases[] = {
+        {"missing", 100, std::errc::no_such_file_or_directory},
+        {"folder", 100, std::errc::no_such_file_or_directory},
+        {"pipe", 100, std::errc::no_such_file_or_directory},
+        {"device", 100, std::errc::no_such_file_or_directory},
+        {"dangling", 100, std::errc::no_such_file_or_directory},
+        {"town", 9, std::errc::file_too_large},
+        {"huge", std::uintmax_t{1} << 30, std::errc::file_too_large},
+    };
+    for (const auto& [name, largest, reason] : cases) {
+        std::error_code error;
+        EXPECT_EQ(Files::Read(folder / name, largest, error), std::nullopt) << name;
+        EXPECT_EQ(error, reason) << name;
+    }
+    std::error_code error;
+    EXPECT_EQ(Files::Read(folder / "link", 10, error), "0123456789");
+    EXPECT_FALSE(error);
+}
+
 TEST_F(DataFolder, PreferencesSurviveARestart) {
     Preferences::SetInt("whole", -3);
     Preferences::SetFloat("part", 0.1f);
@@ -82,6 +113,15 @@ TEST_F(DataFolder, DamagedPreferencesReadAsDefaults) {
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetInt("i"), 1);
     }
+}
+
+TEST_F(DataFolder, APreferencesFileTooLargeForAnyReadsAsDefaultsWithoutFillingTheMemory) {
+    ASSERT_FALSE(Files::Write(folder / "preferences", R"({"i": 1})"));
+    std::filesystem::resize_file(folder / "preferences", std::uintmax_t{3} << 30);
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("i", 7), 7);
+    Preferences::Reload();
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, Preferences::GetInt("i", 7) == 7);
 }
 
 }  // namespace
