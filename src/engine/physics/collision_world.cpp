@@ -16,6 +16,9 @@ namespace {
 
 /// The tree has no use for a ray without an end.
 constexpr float LongestRay = 1e5f;
+/// A leaf is padded, and a mesh may be hit a hair outside its bounds: a box entered this much beyond the nearest hit
+/// may still hold one as near.
+constexpr float HitSlack = 0.02f;
 
 struct Body {
     Collider* collider = nullptr;
@@ -121,6 +124,24 @@ void Pair(Body& body) {
     }
 }
 
+/// How far along the ray it enters the box, when it does within `reach`.
+std::optional<float> Entry(const btDbvtVolume& box, const Ray& ray, float reach) {
+    float entry = 0, exit = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float origin = ray.origin[axis], direction = ray.direction[axis];
+        const float low = box.Mins()[axis], high = box.Maxs()[axis];
+        if (direction == 0) {
+            if (origin < low || origin > high) return std::nullopt;
+            continue;
+        }
+        const float toLow = (low - origin) / direction, toHigh = (high - origin) / direction;
+        entry = std::max(entry, std::min(toLow, toHigh));
+        exit = std::min(exit, std::max(toLow, toHigh));
+        if (entry > exit) return std::nullopt;
+    }
+    return entry;
+}
+
 }  // namespace
 
 void Add(Collider& collider) {
@@ -151,6 +172,45 @@ std::vector<Collider*> Along(const Ray& ray, float maxDistance) {
     std::vector<Collider*> colliders;
     for (const Body* body : passed.found) colliders.push_back(body->collider);
     return colliders;
+}
+
+std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, const HitTest& hitOf) {
+    PlaceLeaves();
+    if (!(maxDistance > 0)) return std::nullopt;  // as a ray without a length passes no bounds
+    std::optional<RayHit> nearest;
+    std::uint64_t nearestSerial = 0;
+    float reach = std::min(maxDistance, LongestRay);
+    const auto nearer = [&](const RayHit& hit, const Body& body) {
+        if (!nearest) return true;
+        return hit.distance < nearest->distance || (hit.distance == nearest->distance && body.serial < nearestSerial);
+    };
+    std::vector<std::pair<float, const btDbvtNode*>> boxes;
+    const auto visit = [&](const btDbvtNode* node) {
+        if (const auto entry = node ? Entry(node->volume, ray, reach + HitSlack) : std::nullopt)
+            boxes.emplace_back(*entry, node);
+    };
+    visit(world.solids.m_root);
+    while (!boxes.empty()) {
+        const auto [entry, node] = boxes.back();
+        boxes.pop_back();
+        if (entry > reach + HitSlack) continue;
+        if (node->isinternal()) {
+            // The nearer child is looked at first, so that the nearest hit soon rules out what lies behind it.
+            const std::size_t first = boxes.size();
+            visit(node->childs[0]);
+            visit(node->childs[1]);
+            if (boxes.size() == first + 2 && boxes[first].first < boxes[first + 1].first)
+                std::swap(boxes[first], boxes[first + 1]);
+            continue;
+        }
+        const Body& body = *static_cast<const Body*>(node->data);
+        const auto hit = hitOf(*body.collider);
+        if (!hit || hit->distance > maxDistance || !nearer(*hit, body)) continue;
+        nearest = hit;
+        nearestSerial = body.serial;
+        reach = std::min(reach, hit->distance);
+    }
+    return nearest;
 }
 
 const Contacts& CurrentContacts() {
