@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "world/editor/level_editor_component.h"
 #include "world/effects/tile_effects.h"
+#include "world/grids/voxel_grid_3by3.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -13,8 +14,11 @@ bool StandsOnStone(Int3 cell) { return TilePlacementSystem::TileMatched(cell + D
 }  // namespace
 
 void RandomBuildingGenerator::OnEnable() {
-    Listen(TilePlacementSystem::OnTilePlaceOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
-    Listen(TilePlacementSystem::OnTileRemoveOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
+    Listen(TilePlacementSystem::OnTilePlaceOperationStartEvent,
+           [this](Int3 coords) { UpdateBuildingsAround(coords, TilePlacementSystem::TileMatched(coords, *this)); });
+    // The grid still holds what is being removed.
+    Listen(TilePlacementSystem::OnTileRemoveOperationStartEvent,
+           [this](Int3 coords) { UpdateBuildingsAround(coords, VoxelGrid3By3::GetData(coords) == voxelGridSlotType); });
 }
 
 void RandomBuildingGenerator::PlaceTile(Int3 coords, Completion OnComplete) {
@@ -73,11 +77,12 @@ void RandomBuildingGenerator::CreateBuilding(Int3 base, int height) {
 }
 
 void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> facing, float yaw) {
+    RandomBuilding* going = TakeGoingBuilding(base, yaw);
     Scene::Build([&] {
         Object& object = TemplateFor(facing).Instantiate(graphicsParent.Get());
         auto& building = *object.Get<RandomBuilding>();
         building.Init(*this);
-        building.CreateBuilding(base, height);
+        building.CreateBuilding(base, height, going);
         object.SetLocalPosition(LevelEditorComponent::VoxelPosition(base)).SetLocalRotation(Yaw(yaw));
         object.SetLocalScale(defaultBuildingScale);
         placedBuildingsDict[base] = building;
@@ -85,7 +90,20 @@ void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> 
 }
 
 void RandomBuildingGenerator::DestroyBuilding(Int3 base) {
-    if (const auto building = placedBuildingsDict.extract(base)) building.mapped()->Owner().Destroy();
+    const auto building = placedBuildingsDict.extract(base);
+    if (!building) return;
+    building.mapped()->Owner().Destroy();
+    goingBuildings[base] = building.mapped();
+}
+
+RandomBuilding* RandomBuildingGenerator::TakeGoingBuilding(Int3 base, float yaw) {
+    const auto going = goingBuildings.extract(base);
+    if (!going || !going.mapped()) return nullptr;
+    const Object& object = going.mapped()->Owner();
+    const bool inPlace = object.Parent() == graphicsParent.Get() &&
+                         object.LocalPosition() == LevelEditorComponent::VoxelPosition(base) &&
+                         object.LocalRotation() == Yaw(yaw) && object.LocalScale() == defaultBuildingScale;
+    return inPlace ? going.mapped().Get() : nullptr;
 }
 
 // The registry runs ahead of the queue, so any voxel of a run may still be the base of an earlier building.
@@ -93,9 +111,11 @@ void RandomBuildingGenerator::DestroyBuildings(Int3 lowest, int count) {
     for (int storey = 0; storey < count; ++storey) DestroyBuilding(lowest + storey * Dir::Up);
 }
 
-void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords) {
-    TryUpdatingBuilding(coords + Dir::Up);
-    TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
+void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords, bool ownTile) {
+    std::erase_if(goingBuildings, [](const auto& going) { return !going.second; });
+    // A tile of this type at once replaces the buildings of the runs that it joins or splits, so they are left to it.
+    if (!ownTile || GetHeight(coords, Dir::Up) == 0) TryUpdatingBuilding(coords + Dir::Up);
+    if (!ownTile) TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
     for (const Int3 level : {Int3(0), Dir::Up})
         for (const Int3 side : {Dir::Left, Dir::Right, Dir::Forward, Dir::Back})
             TryUpdatingBuilding(coords + side + level);
