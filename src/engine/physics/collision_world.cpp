@@ -1,6 +1,7 @@
 #include "engine/physics/collision_world.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -25,11 +26,14 @@ struct Body {
     std::uint64_t serial = 0;
     btDbvt* tree = nullptr;
     btDbvtNode* leaf = nullptr;
+    int layer = Layers::Default;  ///< Its object's, when the leaf was placed.
     std::vector<Body*> touching;
 };
 
 struct World {
-    btDbvt solids, triggers;
+    /// By layer, so that a ray that looks for some layers passes the others by.
+    std::array<btDbvt, 8 * sizeof(LayerMask)> solids;
+    btDbvt triggers;
     std::unordered_map<const Collider*, Body> bodies;
     std::map<std::uint64_t, Body*> misplaced, unpaired;  ///< Changed since their leaf, or their contacts, were found.
     Contacts contacts;
@@ -100,7 +104,8 @@ void PlaceLeaves() {
         const Bounds bounds = body->collider->WorldBounds();
         // The padding gives flat shapes a volume.
         const auto volume = btDbvtVolume::FromMM(ToBullet(bounds.min - 0.01f), ToBullet(bounds.max + 0.01f));
-        body->tree = body->collider->isTrigger ? &world.triggers : &world.solids;
+        body->layer = body->collider->Owner().layer;
+        body->tree = body->collider->isTrigger ? &world.triggers : &world.solids.at(body->layer);
         body->leaf = body->tree->insert(volume, body);
     }
 }
@@ -115,7 +120,8 @@ void Unpair(Body& body) {
 void Pair(Body& body) {
     Collector near;
     world.triggers.collideTV(world.triggers.m_root, body.leaf->volume, near);
-    if (body.collider->isTrigger) world.solids.collideTV(world.solids.m_root, body.leaf->volume, near);
+    if (body.collider->isTrigger)
+        for (btDbvt& solids : world.solids) solids.collideTV(solids.m_root, body.leaf->volume, near);
     for (Body* other : near.found) {
         if (!InContact(*body.collider, *other->collider)) continue;
         body.touching.push_back(other);
@@ -167,14 +173,16 @@ std::vector<Collider*> Along(const Ray& ray, float maxDistance) {
     PlaceLeaves();
     Collector passed;
     const Vec3 end = ray.At(std::min(maxDistance, LongestRay));
-    if (end != ray.origin) btDbvt::rayTest(world.solids.m_root, ToBullet(ray.origin), ToBullet(end), passed);
+    if (end != ray.origin)
+        for (const btDbvt& solids : world.solids)
+            btDbvt::rayTest(solids.m_root, ToBullet(ray.origin), ToBullet(end), passed);
     std::ranges::sort(passed.found, {}, &Body::serial);
     std::vector<Collider*> colliders;
     for (const Body* body : passed.found) colliders.push_back(body->collider);
     return colliders;
 }
 
-std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, const HitTest& hitOf) {
+std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, LayerMask layers, const HitTest& hitOf) {
     PlaceLeaves();
     if (!(maxDistance > 0)) return std::nullopt;  // as a ray without a length passes no bounds
     std::optional<RayHit> nearest;
@@ -189,7 +197,8 @@ std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, const HitT
         if (const auto entry = node ? Entry(node->volume, ray, reach + HitSlack) : std::nullopt)
             boxes.emplace_back(*entry, node);
     };
-    visit(world.solids.m_root);
+    for (std::size_t layer = 0; layer < world.solids.size(); ++layer)
+        if (layers & Layers::Mask(static_cast<int>(layer))) visit(world.solids[layer].m_root);
     while (!boxes.empty()) {
         const auto [entry, node] = boxes.back();
         boxes.pop_back();
@@ -203,7 +212,9 @@ std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, const HitT
                 std::swap(boxes[first], boxes[first + 1]);
             continue;
         }
-        const Body& body = *static_cast<const Body*>(node->data);
+        Body& body = *static_cast<Body*>(node->data);
+        // An object that has changed its layer since is filed anew at the next question.
+        if (body.collider->Owner().layer != body.layer) world.misplaced[body.serial] = &body;
         const auto hit = hitOf(*body.collider);
         if (!hit || hit->distance > maxDistance || !nearer(*hit, body)) continue;
         nearest = hit;

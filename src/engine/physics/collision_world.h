@@ -26,9 +26,10 @@ void Refit(Collider& collider);
 std::vector<Collider*> Along(const Ray& ray, float maxDistance);
 /// What a ray hits of one collider, if it does.
 using HitTest = std::function<std::optional<RayHit>(Collider&)>;
-/// The nearest hit of `hitOf` among the colliders that are no triggers, the oldest of equally near ones: what the
-/// nearest of `Along` would be, without looking behind it.
-std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, const HitTest& hitOf);
+/// The nearest hit of `hitOf` among the colliders of those layers that are no triggers, the oldest of equally near
+/// ones: what the nearest of `Along` would be, without looking behind it or at other layers. A collider is filed by its
+/// object's layer when it has been enabled or moved.
+std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, LayerMask layers, const HitTest& hitOf);
 /// Every trigger with each collider that it notices.
 const Contacts& CurrentContacts();
 

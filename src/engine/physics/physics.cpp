@@ -30,7 +30,7 @@ void TellBoth(const CollisionWorld::Contact& contact, void (Component::*step)(Co
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers, float maxDistance) {
-    return CollisionWorld::NearestAlong(ray, maxDistance, [&](Collider& collider) -> std::optional<RayHit> {
+    return CollisionWorld::NearestAlong(ray, maxDistance, layers, [&](Collider& collider) -> std::optional<RayHit> {
         if (!(layers & Layers::Mask(collider.Owner().layer))) return std::nullopt;
         return collider.Raycast(ray);
     });
