@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "world/editor/level_editor_component.h"
 #include "world/effects/tile_effects.h"
-#include "world/grids/voxel_grid_3by3.h"
 #include "world/tiles/tile_placement_system.h"
 
 namespace hamletry {
@@ -14,11 +13,8 @@ bool StandsOnStone(Int3 cell) { return TilePlacementSystem::TileMatched(cell + D
 }  // namespace
 
 void RandomBuildingGenerator::OnEnable() {
-    Listen(TilePlacementSystem::OnTilePlaceOperationStartEvent,
-           [this](Int3 coords) { UpdateBuildingsAround(coords, TilePlacementSystem::TileMatched(coords, *this)); });
-    // The grid still holds what is being removed.
-    Listen(TilePlacementSystem::OnTileRemoveOperationStartEvent,
-           [this](Int3 coords) { UpdateBuildingsAround(coords, VoxelGrid3By3::GetData(coords) == voxelGridSlotType); });
+    Listen(TilePlacementSystem::OnTilePlaceOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
+    Listen(TilePlacementSystem::OnTileRemoveOperationStartEvent, &RandomBuildingGenerator::UpdateBuildingsAround);
 }
 
 void RandomBuildingGenerator::PlaceTile(Int3 coords, Completion OnComplete) {
@@ -111,9 +107,11 @@ void RandomBuildingGenerator::DestroyBuildings(Int3 lowest, int count) {
     for (int storey = 0; storey < count; ++storey) DestroyBuilding(lowest + storey * Dir::Up);
 }
 
-void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords, bool ownTile) {
+void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords) {
     std::erase_if(goingBuildings, [](const auto& going) { return !going.second; });
-    // A tile of this type at once replaces the buildings of the runs that it joins or splits, so they are left to it.
+    // A tile of this generator at once replaces the buildings of the runs that it joins or splits, so they are left
+    // to it.
+    const bool ownTile = TilePlacementSystem::Instance && TilePlacementSystem::Instance->RunningGenerator() == this;
     if (!ownTile || GetHeight(coords, Dir::Up) == 0) TryUpdatingBuilding(coords + Dir::Up);
     if (!ownTile) TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
     for (const Int3 level : {Int3(0), Dir::Up})

@@ -51,8 +51,7 @@ private:
     /// The building destroyed at `base` in this frame, when a new one would stand exactly where it stands.
     RandomBuilding* TakeGoingBuilding(Int3 base, float yaw);
     void DestroyBuildings(Int3 lowest, int count);
-    /// `ownTile`: the operation places or removes a tile of this generator.
-    void UpdateBuildingsAround(Int3 coords, bool ownTile);
+    void UpdateBuildingsAround(Int3 coords);
     void TryUpdatingBuilding(Int3 base);
     void CompleteLater(Int3 coords, Completion OnComplete, Event<Int3>& announcement);
 
