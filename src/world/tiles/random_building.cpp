@@ -61,7 +61,8 @@ int RandomBuilding::TakeOverStoreys(RandomBuilding& going) {
                ModuleOfStorey(alike, going.height, going.openTop, going.onLargeBuilding))
         ++alike;
     if (alike == 0) return 0;
-    // What the going building keeps goes with it.
+    // The storeys from the first that differs on would not be made here, so they go now rather than with their
+    // building.
     generatedParts = std::exchange(going.generatedParts, nullptr);
     generatedParts->SetParent(&Owner());
     for (std::size_t storey = alike; storey < going.modules.size(); ++storey)
