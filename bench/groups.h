@@ -12,6 +12,8 @@ void MeasureSaving();
 void MeasureNames();
 void MeasureDrawing();
 void MeasureFullGrid();
+/// Rows of houses as high as a grid of four storeys and of fifteen.
+void MeasureTallGrid();
 /// The real program in a window, on a virtual screen.
 void MeasureRest();
 

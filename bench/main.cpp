@@ -13,10 +13,10 @@ struct Group {
     void (*measure)();
 };
 
-constexpr Group Groups[] = {{"start", MeasureStart}, {"engine", MeasureEngine},   {"tools", MeasureTools},
-                            {"city", MeasureCity},   {"edits", MeasureEdits},     {"saving", MeasureSaving},
-                            {"names", MeasureNames}, {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid},
-                            {"rest", MeasureRest}};
+constexpr Group Groups[] = {{"start", MeasureStart},        {"engine", MeasureEngine},   {"tools", MeasureTools},
+                            {"city", MeasureCity},          {"edits", MeasureEdits},     {"saving", MeasureSaving},
+                            {"names", MeasureNames},        {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid},
+                            {"tall-grid", MeasureTallGrid}, {"rest", MeasureRest}};
 
 bool Run(const Group& group) {
     try {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "engine/files/files.h"
 #include "engine/platform/main_loop.h"
@@ -34,6 +35,11 @@ double TimeToLoad(Player& player, const std::function<void()>& load, std::size_t
     return ms / 1000;
 }
 
+/// The same, of a saved town.
+double TimeToLoadSaved(Player& player, const std::string& name, const std::function<void()>& load) {
+    return TimeToLoad(player, load, CountBuiltThings(SaveFiles::Load(name).value().file));
+}
+
 /// In milliseconds, with the number of names found.
 double TimeToList(std::size_t expected) {
     std::size_t listed = 0;
@@ -46,6 +52,34 @@ double TimeToList(std::size_t expected) {
 constexpr const char* FullGrid =
     "tool stone\nfill 0 0 0 31 10 31\ntool large1\nfill 0 11 0 31 12 31\n"
     "tool large2\nfill 0 13 0 31 14 31\nwait 3";
+
+/// Eight rows of town houses three voxels deep across a stone floor, `height` voxels high.
+std::string TallRows(int height) {
+    std::string lines = "tool stone\nfill 0 0 0 31 0 31\ntool random1\n";
+    for (int row = 0; row < 8; ++row) lines += fmt::format("fill 0 1 {} 31 {} {}\n", 4 * row + 1, height, 4 * row + 3);
+    return lines + "wait 3";
+}
+
+/// The processor time of the quicker of two loads, in milliseconds for each tile.
+double TileCostOfLoading(Player& player, const std::string& name) {
+    double quickest = std::numeric_limits<double>::infinity();
+    for (int time = 0; time < 2; ++time) {
+        player.OpenMainMenu();
+        const double start = ProcessorMs();
+        player.Load(name);
+        quickest = std::min(quickest, ProcessorMs() - start);
+        Require(player.Errors().empty(), "the town loads without an error");
+    }
+    return quickest / TilePlacementSystem::TileCount();
+}
+
+/// The processor time of taking the house off the top of a row and putting it back, the quicker of three.
+double CostOfAnEditOnTop(Player& player, int height) {
+    const std::string edit =
+        fmt::format("tool random1\nrightclick 16 {0} 2 up\nclick 16 {1} 2 up\nwait 0.5", height, height - 1);
+    const Times frames = QuickestOf(3, [&] { return FramesOf(player, edit); });
+    return frames.Mean() * static_cast<double>(frames.each.size());
+}
 
 }  // namespace
 
@@ -93,11 +127,9 @@ void MeasureFullGrid() {
     });
     Require(built.value_or(false), "the towns are built and saved");
     Player player(folder.path);
-    const auto timeToLoad = [&](const std::string& name, const std::function<void()>& load) {
-        return TimeToLoad(player, load, CountBuiltThings(SaveFiles::Load(name).value().file));
-    };
-    const double city = timeToLoad("city", [&] { player.Load("city"); }) / TilePlacementSystem::TileCount();
-    const double grid = timeToLoad("grid", [&] { player.Load("grid"); });
+    const double city =
+        TimeToLoadSaved(player, "city", [&] { player.Load("city"); }) / TilePlacementSystem::TileCount();
+    const double grid = TimeToLoadSaved(player, "grid", [&] { player.Load("grid"); });
     const int tiles = TilePlacementSystem::TileCount();
     Table::Row("tiles", tiles, "");
     Table::Row("loading", grid, "s");
@@ -105,12 +137,57 @@ void MeasureFullGrid() {
     Table::Row("peak memory without drawing", PeakMemory(), "MB", 300);
     AddRenderer(player);
     Table::Row("loading it with pictures, as in the window",
-               timeToLoad("grid", [&] { LoadWithPictures(player, "grid"); }), "s", 5);
+               TimeToLoadSaved(player, "grid", [&] { LoadWithPictures(player, "grid"); }), "s", 5);
     Table::Row("a frame before drawing", FramesOf(player, "hover 16 14 16 up\nwait 3").Mean(), "ms", 2);
     const Times edits = FramesOf(player,
                                  "tool large2\nrightclick 16 14 16 up\nwait 1.5\nclick 16 13 16 up\nwait 1.5\n"
                                  "rightclick 0 7 16 left\nwait 1.5\nclick 1 7 16 left\nwait 1.5");
     Table::Row("worst frame of an edit", edits.Worst(), "ms");
+}
+
+void MeasureTallGrid() {
+    // Counted with the floor, four storeys and fifteen: as high as the grid lets houses stand.
+    constexpr int Low = 4, High = 14;
+    const TemporaryFolder folder;
+    const std::optional<bool> built = InOwnProcess([&] {
+        Player player(folder.path);
+        for (const int height : {Low, High}) {
+            player.OpenNewTown();
+            player.RestPointer();
+            PlayScenario(player, TallRows(height));
+            player.Save(fmt::format("rows {}", height));
+        }
+        return player.Errors().empty();
+    });
+    Require(built.value_or(false), "the towns are built and saved");
+    Player player(folder.path);
+    std::map<int, double> tileCost;
+    for (const int height : {Low, High}) {
+        const std::string name = fmt::format("rows {}", height);
+        const double seconds = TimeToLoadSaved(player, name, [&] { player.Load(name); });
+        Table::Row(fmt::format("tiles, rows {} high", height), TilePlacementSystem::TileCount(), "");
+        Table::Row("loading them", seconds, "s");
+        tileCost[height] = TileCostOfLoading(player, name);
+        Table::Row("a tile of it, processor time", tileCost[height], "ms");
+    }
+    Table::Row(fmt::format("a tile of the rows {} high, against one of the rows {} high", High, Low),
+               tileCost[High] / tileCost[Low], "x", 1.2);
+    std::map<int, double> editCost;
+    for (const int height : {Low, High}) {
+        player.OpenMainMenu();
+        player.Load(fmt::format("rows {}", height));
+        editCost[height] = CostOfAnEditOnTop(player, height);
+        Table::Row(fmt::format("a house taken off the top of the rows {} high and put back", height), editCost[height],
+                   "ms");
+    }
+    // The editor's picking mesh covers every face of the town, and is made anew at each edit.
+    Table::Row("that edit on the high rows, against the low ones", editCost[High] / editCost[Low], "x");
+    AddRenderer(player);
+    for (const int height : {Low, High}) {
+        const std::string name = fmt::format("rows {}", height);
+        Table::Row(fmt::format("loading the rows {} high with pictures, as in the window", height),
+                   TimeToLoadSaved(player, name, [&] { LoadWithPictures(player, name); }), "s");
+    }
 }
 
 }  // namespace hamletry

@@ -1,6 +1,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <set>
 
+#include <fmt/format.h>
 #include <glm/gtx/intersect.hpp>
 
 #include "addons/walls/wall_decoration_system.h"
@@ -8,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "support/town_test.h"
+#include "world/editor/level_editor_component.h"
 #include "world/grids/grid_3by3.h"
 #include "world/tiles/marching_cubes_generator.h"
 #include "world/tiles/tile_placement_system.h"
@@ -167,6 +169,48 @@ TEST_F(Tiles, RandomBuildingsFillTheirVoxelsAtEveryHeight) {
                     });
             }
         }
+}
+
+TEST_F(Tiles, ATallHouseLooksTheSameHoweverItGrew) {
+    const auto looks = [&] {
+        std::multiset<std::string> seen;
+        const Object& graphics = *Generator(3).Owner().Find("Graphics Parent");
+        for (const MeshRenderer* renderer : graphics.GetAllInChildren<MeshRenderer>()) {
+            const Object& piece = renderer->Owner();
+            if (!piece.IsDoomed())
+                seen.insert(fmt::format("{} {} {} {}", piece.name, glm::round(piece.Position() * 100.f) / 100.f,
+                                        std::round(piece.YawAngle()), fmt::ptr(renderer->GetMesh().get())));
+        }
+        return seen;
+    };
+    const auto setTile = [&](Int3 voxel, bool filled) {
+        LevelEditorComponent::Instance->SetTileContents(voxel, filled);
+        player.RunUntilQueueIsEmpty();
+        player.Step();
+    };
+    const std::string terrace = "tool stone\nfill 4 0 4 6 0 6\nfill 4 1 4 4 1 6\ntool random1";
+    // Laid from the top down, the house moves down a voxel at each tile, and is built anew every time.
+    Play("new\n" + terrace);
+    for (int y = 12; y >= 1; --y) setTile({5, y, 5}, true);
+    const auto built = looks();
+    ASSERT_THAT(built, testing::SizeIs(testing::Gt(12)));
+
+    Play("new\n" + terrace + "\nfill 5 1 5 5 12 5");
+    EXPECT_EQ(looks(), built) << "grown from the ground up";
+    setTile({5, 12, 5}, false);
+    setTile({5, 12, 5}, true);
+    EXPECT_EQ(looks(), built) << "its top taken off and put back";
+    Play("tool large1");
+    setTile({5, 13, 5}, true);
+    EXPECT_NE(looks(), built) << "covered";
+    setTile({5, 13, 5}, false);
+    Play("tool random1");
+    setTile({5, 6, 5}, false);
+    setTile({5, 6, 5}, true);
+    Play("tool stone");
+    setTile({6, 1, 6}, true);
+    setTile({6, 1, 6}, false);
+    EXPECT_EQ(looks(), built) << "covered and cleared, split and joined, and a neighbour come and gone";
 }
 
 TEST_F(Tiles, BounceInAndShrinkAway) {

@@ -49,6 +49,14 @@ TEST_F(RoundTrip, TheCityComesBack) {
     EXPECT_EQ(SaveAndLoad(player, true), "");
 }
 
+TEST_F(RoundTrip, ATallTownComesBack) {
+    Play("tool stone \n fill 2 0 2 9 0 9 \n fill 2 1 2 2 1 9 \n tool random1 \n fill 4 1 3 6 14 3 \n tool random2");
+    Play(
+        "fill 4 1 6 5 9 6 \n tool large1 \n fill 4 10 6 4 10 6 \n fill 8 1 8 8 2 8 \n tool random1 \n fill 8 3 8 8 8 "
+        "8");
+    EXPECT_EQ(SaveAndLoad(player, true), "");
+}
+
 TEST_F(RoundTrip, AForestUnderAWideOverhangSurvivesTheColumnsThatStoodMeanwhile) {
     Play("fill 4 0 4 8 0 8 \n tool forest \n click 6 0 6 up \n tool large1 \n fill 5 3 4 5 3 8 \n fill 7 3 4 7 3 8");
     Play("fill 6 3 4 6 3 8 \n tool forest \n click 6 0 6 up");

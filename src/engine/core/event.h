@@ -71,12 +71,19 @@ public:
                 if (shared.alive && --event.raises == 0 && event.sweepDue) event.Sweep();
             }
         } done{*this, *held};
+        std::size_t passed = 0;
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
             const Entry& entry = *entries[i];
-            if (!entry.IsLive()) continue;
+            if (!entry.IsLive()) {
+                ++passed;
+                continue;
+            }
             entry.handler(args...);
             if (!held->alive) return;
         }
+        // Handlers that were left behind, by a scene that has closed for one, would otherwise be passed over at every
+        // raise until the list next fills up.
+        if (passed > entries.size() / 2) sweepDue = true;
     }
 
 private:

@@ -16,7 +16,7 @@ struct RayHit {
 };
 
 /// A shape that rays can hit, or a volume that notices others. It follows its object, and costs nothing while that
-/// stands still. Its fields are read when it has been enabled or moved.
+/// stands still. Its fields, and its object's layer, are read when it has been enabled or moved.
 class Collider : public Component {
 public:
     /// The rays of `Physics` pass through a trigger; boxes and spheres that overlap it cause the `OnTrigger…` steps.

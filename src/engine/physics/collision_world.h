@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,6 +24,12 @@ void Refit(Collider& collider);
 
 /// The colliders that are no triggers and whose bounds a ray passes, oldest first.
 std::vector<Collider*> Along(const Ray& ray, float maxDistance);
+/// What a ray hits of one collider, if it does.
+using HitTest = std::function<std::optional<RayHit>(Collider&)>;
+/// The nearest hit of `hitOf` among the colliders of those layers that are no triggers, the oldest of equally near
+/// ones: what the nearest of `Along` would be, without looking behind it or at other layers. A collider is filed by its
+/// object's layer when it has been enabled or moved.
+std::optional<RayHit> NearestAlong(const Ray& ray, float maxDistance, LayerMask layers, const HitTest& hitOf);
 /// Every trigger with each collider that it notices.
 const Contacts& CurrentContacts();
 

@@ -30,8 +30,10 @@ void TellBoth(const CollisionWorld::Contact& contact, void (Component::*step)(Co
 }  // namespace
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, LayerMask layers, float maxDistance) {
-    const std::vector<RayHit> hits = RaycastAll(ray, layers, maxDistance);
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+    return CollisionWorld::NearestAlong(ray, maxDistance, layers, [&](Collider& collider) -> std::optional<RayHit> {
+        if (!(layers & Layers::Mask(collider.Owner().layer))) return std::nullopt;
+        return collider.Raycast(ray);
+    });
 }
 
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, LayerMask layers, float maxDistance) {

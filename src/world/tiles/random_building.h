@@ -21,19 +21,25 @@ public:
     float modulesHeight = 3.2f;
 
     void Init(RandomBuildingGenerator& generator) { buildingGenerator = &generator; }
-    /// Replaces the building's parts.
-    void CreateBuilding(Int3 baseCoords, int storeys);
+    /// Replaces the building's parts. `going` is a building that stood just where this one stands and is being
+    /// destroyed: from the lowest storey up, this one takes over its storeys for as long as they are the ones it would
+    /// make, so that a storey more or less costs what one storey costs.
+    void CreateBuilding(Int3 baseCoords, int storeys, RandomBuilding* going = nullptr);
 
     Variant GetVariant() const { return variant; }
     int GetHeight() const { return height; }
     BuildingType GetBuildingType() const { return buildingType; }
 
 private:
-    void CreateModularBuilding(bool aboveIsNotBuilding, Int3 baseCoords);
+    void CreateModularBuilding(bool aboveIsNotBuilding, Int3 baseCoords, RandomBuilding* going);
+    /// Takes over the alike lowest storeys of a modular building, and says how many.
+    int TakeOverStoreys(RandomBuilding& going);
 
     BuildingType buildingType = BuildingType::Tower;
     int height = 1;
+    bool openTop = false, onLargeBuilding = false;  ///< Of a modular building: with its height they choose its modules.
     Ref<Object> generatedParts;
+    std::vector<Ref<Object>> modules;                      ///< Of a modular building, from the lowest storey.
     RandomBuildingGenerator* buildingGenerator = nullptr;  ///< An ancestor's component, so it outlives the building.
 };
 

@@ -73,11 +73,12 @@ void RandomBuildingGenerator::CreateBuilding(Int3 base, int height) {
 }
 
 void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> facing, float yaw) {
+    RandomBuilding* going = TakeGoingBuilding(base, yaw);
     Scene::Build([&] {
         Object& object = TemplateFor(facing).Instantiate(graphicsParent.Get());
         auto& building = *object.Get<RandomBuilding>();
         building.Init(*this);
-        building.CreateBuilding(base, height);
+        building.CreateBuilding(base, height, going);
         object.SetLocalPosition(LevelEditorComponent::VoxelPosition(base)).SetLocalRotation(Yaw(yaw));
         object.SetLocalScale(defaultBuildingScale);
         placedBuildingsDict[base] = building;
@@ -85,7 +86,20 @@ void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> 
 }
 
 void RandomBuildingGenerator::DestroyBuilding(Int3 base) {
-    if (const auto building = placedBuildingsDict.extract(base)) building.mapped()->Owner().Destroy();
+    const auto building = placedBuildingsDict.extract(base);
+    if (!building) return;
+    building.mapped()->Owner().Destroy();
+    goingBuildings[base] = building.mapped();
+}
+
+RandomBuilding* RandomBuildingGenerator::TakeGoingBuilding(Int3 base, float yaw) {
+    const auto going = goingBuildings.extract(base);
+    if (!going || !going.mapped()) return nullptr;
+    const Object& object = going.mapped()->Owner();
+    const bool inPlace = object.Parent() == graphicsParent.Get() &&
+                         object.LocalPosition() == LevelEditorComponent::VoxelPosition(base) &&
+                         object.LocalRotation() == Yaw(yaw) && object.LocalScale() == defaultBuildingScale;
+    return inPlace ? going.mapped().Get() : nullptr;
 }
 
 // The registry runs ahead of the queue, so any voxel of a run may still be the base of an earlier building.
@@ -94,8 +108,12 @@ void RandomBuildingGenerator::DestroyBuildings(Int3 lowest, int count) {
 }
 
 void RandomBuildingGenerator::UpdateBuildingsAround(Int3 coords) {
-    TryUpdatingBuilding(coords + Dir::Up);
-    TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
+    std::erase_if(goingBuildings, [](const auto& going) { return !going.second; });
+    // A tile of this generator at once replaces the buildings of the runs that it joins or splits, so they are left
+    // to it.
+    const bool ownTile = TilePlacementSystem::Instance && TilePlacementSystem::Instance->RunningGenerator() == this;
+    if (!ownTile || GetHeight(coords, Dir::Up) == 0) TryUpdatingBuilding(coords + Dir::Up);
+    if (!ownTile) TryUpdatingBuilding(coords + GetHeight(coords, Dir::Down) * Dir::Down);
     for (const Int3 level : {Int3(0), Dir::Up})
         for (const Int3 side : {Dir::Left, Dir::Right, Dir::Forward, Dir::Back})
             TryUpdatingBuilding(coords + side + level);

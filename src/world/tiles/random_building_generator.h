@@ -48,10 +48,16 @@ private:
     void CreateBuilding(Int3 base, int height);
     void Build(Int3 base, int height, std::optional<float> facing, float yaw);
     void DestroyBuilding(Int3 base);
+    /// The building destroyed at `base` in this frame, when a new one would stand exactly where it stands.
+    RandomBuilding* TakeGoingBuilding(Int3 base, float yaw);
     void DestroyBuildings(Int3 lowest, int count);
     void UpdateBuildingsAround(Int3 coords);
     void TryUpdatingBuilding(Int3 base);
     void CompleteLater(Int3 coords, Completion OnComplete, Event<Int3>& announcement);
+
+    /// Destroyed buildings, by their base, until the end of the frame: a building that replaces one may take over its
+    /// storeys.
+    std::unordered_map<Int3, Ref<RandomBuilding>> goingBuildings;
 };
 
 }  // namespace hamletry

@@ -79,6 +79,7 @@ void TilePlacementSystem::OperateTiles() {
     const TilePlacementOperation operation = tileOperationsQueue.front();
     tileOperationsQueue.pop_front();
     isRunning = true;
+    runningGenerator = operation.generator;
     try {
         if (operation.operationType == OperationType::Place)
             Place(operation.voxelCoords, *operation.generator);

@@ -43,6 +43,8 @@ public:
     TileType SelectedTileType() const { return currentGenerator->tileType; }
     /// No operation is queued or running.
     bool IsIdle() const { return tileOperationsQueue.empty() && !isRunning; }
+    /// The generator of the operation that runs, or ran last.
+    const TileGeneratorBase* RunningGenerator() const { return runningGenerator.Get(); }
     /// Starts the next queued operation now rather than in the next frame, unless one is running. For rebuilding a
     /// saved town, whose tiles need not wait for a frame each.
     void OperateNow() {
@@ -83,7 +85,7 @@ private:
     std::array<std::map<int, int>, 3> tilesAlongAxis;  ///< For each axis, how many tiles have each coordinate.
     std::deque<TilePlacementOperation> tileOperationsQueue;
     bool isRunning = false;
-    Ref<TileGeneratorBase> currentGenerator;
+    Ref<TileGeneratorBase> currentGenerator, runningGenerator;
 };
 
 }  // namespace hamletry

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <random>
+
 #include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -86,6 +88,36 @@ TEST_F(Colliders, RaysHonourLayersReachTriggersAndActivity) {
     near.SetActive(false);
     far.SetPosition({0, 0, 7});
     EXPECT_THAT(names(Layers::All, 8), ElementsAre("far"));
+}
+
+TEST_F(Colliders, TheNearestHitInACrowdIsTheFirstOfAllItsHits) {
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    const auto anywhere = [&](float extent) {
+        return Vec3(between(-extent, extent), between(-extent, extent), between(-extent, extent));
+    };
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 at = anywhere(20);
+        Collider* shapes[] = {&Put<BoxCollider>("box", at), &Put<SphereCollider>("ball", at),
+                              &Put<MeshCollider>("square", at)};
+        Collider& shape = *shapes[i % 3];
+        if (auto* mesh = dynamic_cast<MeshCollider*>(&shape)) mesh->SetMesh(Square());
+        shape.Owner().SetRotation(Yaw(between(0, 360))).SetLocalScale(Vec3(between(0.5f, 4)));
+        shape.Owner().layer = i % 4;
+        // A twin in the same place is hit at the same distance: the older one counts.
+        if (i % 10 == 0) Put<BoxCollider>("twin box", at);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const Ray ray{anywhere(30), glm::normalize(anywhere(1) + Vec3(0, 0, 0.001f))};
+        const LayerMask layers = i % 3 ? Layers::All : Layers::Mask(1) | Layers::Mask(2);
+        const float reach = i % 2 ? Physics::Unlimited : between(1, 40);
+        const std::vector<RayHit> all = Physics::RaycastAll(ray, layers, reach);
+        const std::optional<RayHit> nearest = Physics::Raycast(ray, layers, reach);
+        ASSERT_EQ(nearest.has_value(), !all.empty()) << i;
+        if (!nearest) continue;
+        EXPECT_EQ(nearest->collider, all.front().collider) << i;
+        EXPECT_EQ(nearest->distance, all.front().distance) << i;
+    }
 }
 
 TEST_F(Colliders, ATriggerNoticesWhatReallyOverlapsIt) {
