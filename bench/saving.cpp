@@ -73,12 +73,18 @@ double TileCostOfLoading(Player& player, const std::string& name) {
     return quickest / TilePlacementSystem::TileCount();
 }
 
-/// The processor time of taking the house off the top of a row and putting it back, the quicker of three.
-double CostOfAnEditOnTop(Player& player, int height) {
+double Total(const Times& frames) { return frames.Mean() * static_cast<double>(frames.each.size()); }
+
+/// Taking the house off the top of a row and putting it back, the quicker of three: what it adds to the processor time
+/// of the frames it takes, over the same frames of the town at rest (whose people walk more, the taller it is), and
+/// its worst frame.
+std::pair<double, double> CostOfAnEditOnTop(Player& player, int height) {
     const std::string edit =
         fmt::format("tool random1\nrightclick 16 {0} 2 up\nclick 16 {1} 2 up\nwait 0.5", height, height - 1);
     const Times frames = QuickestOf(3, [&] { return FramesOf(player, edit); });
-    return frames.Mean() * static_cast<double>(frames.each.size());
+    const std::string rest = fmt::format("wait {}", static_cast<double>(frames.each.size()) / 60);
+    const Times resting = QuickestOf(3, [&] { return FramesOf(player, rest); });
+    return {Total(frames) - Total(resting), frames.Worst()};
 }
 
 }  // namespace
@@ -161,6 +167,8 @@ void MeasureTallGrid() {
     });
     Require(built.value_or(false), "the towns are built and saved");
     Player player(folder.path);
+    // The towns were built in a process of their own: this one has yet to make the grid that their files are read for.
+    player.OpenNewTown();
     std::map<int, double> tileCost;
     for (const int height : {Low, High}) {
         const std::string name = fmt::format("rows {}", height);
@@ -176,11 +184,11 @@ void MeasureTallGrid() {
     for (const int height : {Low, High}) {
         player.OpenMainMenu();
         player.Load(fmt::format("rows {}", height));
-        editCost[height] = CostOfAnEditOnTop(player, height);
-        Table::Row(fmt::format("a house taken off the top of the rows {} high and put back", height), editCost[height],
-                   "ms");
+        const auto [added, worst] = CostOfAnEditOnTop(player, height);
+        editCost[height] = added;
+        Table::Row(fmt::format("a house taken off the top of the rows {} high and put back", height), added, "ms");
+        Table::Row("the worst frame of it", worst, "ms");
     }
-    // The editor's picking mesh covers every face of the town, and is made anew at each edit.
     Table::Row("that edit on the high rows, against the low ones", editCost[High] / editCost[Low], "x");
     AddRenderer(player);
     for (const int height : {Low, High}) {

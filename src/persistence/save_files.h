@@ -29,7 +29,8 @@ enum class Refusal {
 };
 
 /// None when the town cannot be opened, and `refusal` then says why. The file is never changed, and a file larger than
-/// any town of the grid is refused before it is read.
+/// any town of the editor's grid is refused before it is read: before a town scene has made that grid, any file past
+/// a mebibyte.
 std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name, Refusal& refusal);
 std::optional<SaveFormat::Readable<SaveDataSerializable>> Load(const std::string& name);
 std::error_code Delete(const std::string& name);
