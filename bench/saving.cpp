@@ -189,7 +189,7 @@ void MeasureTallGrid() {
         Table::Row(fmt::format("a house taken off the top of the rows {} high and put back", height), added, "ms");
         Table::Row("the worst frame of it", worst, "ms");
     }
-    Table::Row("that edit on the high rows, against the low ones", editCost[High] / editCost[Low], "x");
+    Table::Row("that edit on the high rows, against the low ones", editCost[High] / editCost[Low], "x", 1.2);
     AddRenderer(player);
     for (const int height : {Low, High}) {
         const std::string name = fmt::format("rows {}", height);

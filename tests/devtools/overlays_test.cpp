@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devtools/overlays/pattern_overlays.h"
 #include "devtools/tool_scene_test.h"
 #include "engine/render/draw_list.h"
@@ -97,10 +99,15 @@ TEST_F(Overlays, EachMarksItsOwnThingsWhileItIsSwitchedOn) {
     EXPECT_TRUE(DrawOnly("Footprints").lines.empty()) << "The bench is not being inspected.";
     EXPECT_TRUE(Draw().lines.empty());
 
-    const auto& picking = *Scene::Root().Find("Picking mesh")->Get<MeshRenderer>();
-    EXPECT_FALSE(picking.IsEnabled());
+    const auto slices = Scene::Root().Find("Picking mesh")->GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(slices.empty());
+    const auto shown = [&slices](bool enabled) {
+        return std::ranges::all_of(slices,
+                                   [enabled](const MeshRenderer* slice) { return slice->IsEnabled() == enabled; });
+    };
+    EXPECT_TRUE(shown(false));
     hands.Press("Pickable faces");
-    EXPECT_TRUE(picking.IsEnabled());
+    EXPECT_TRUE(shown(true));
 }
 
 TEST_F(Overlays, TheDesignersOperationsActOnTheOpenTown) {

@@ -237,5 +237,31 @@ TEST(EditorRotation, OnlyRightAnglesAreNormalised) {
     EXPECT_THROW(LevelEditorComponent::GetNormalizedRotation(45), std::invalid_argument);
 }
 
+TEST_F(Editor, ThePickingMeshAfterEachEditIsTheOneMadeAfresh) {
+    Play("tool stone\nfill 4 0 4 9 0 9\ntool random1\nfill 5 1 5 8 4 6");
+    const char* edits[] = {"clear 6 4 5 6 4 5", "clear 5 1 5 5 2 5", "fill 9 1 9 9 3 9",
+                           "clear 7 1 6 8 4 6", "fill 6 4 5 6 4 5",  "clear 4 0 4 4 0 9"};
+    const auto sameMesh = [](const Mesh& a, const Mesh& b) {
+        if (a.indices != b.indices || a.vertices.size() != b.vertices.size()) return false;
+        for (std::size_t i = 0; i < a.vertices.size(); ++i)
+            if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].normal != b.vertices[i].normal)
+                return false;
+        return true;
+    };
+    for (const char* edit : edits) {
+        Play(edit);
+        const MeshPtr kept = editor.PickingMesh();
+        VoxelMesher fresh;
+        const VoxelGrid& grid = *LevelEditorComponent::VoxelGridStatic;
+        fresh.CreateMeshedVoxels(grid, LevelEditorComponent::TileSize, {}, {}, editor.Owner(), editor.voxelGridLayer,
+                                 Int3(0), grid.Dimensions() - Dir::Up);
+        std::shared_ptr<Mesh> made = fresh.WholeMesh();
+        for (Vertex& vertex : made->vertices)
+            vertex.position = fresh.TempMeshInstance()->TransformPoint(vertex.position);
+        EXPECT_TRUE(sameMesh(*kept, *made)) << edit;
+        fresh.DestroyMeshedVoxels();
+    }
+}
+
 }  // namespace
 }  // namespace hamletry

@@ -22,7 +22,10 @@ void AddPickingMeshSwitch(ToolPanel& panel) {
     editor.debugVoxelGridMaterial = {.shading = Material::Shading::Unlit, .baseColor = Color::Hex(0xFF40C0, 0.35f)};
     // The editor makes its mesh when it wakes, which is after the switch is first set.
     panel.AddSwitch("Pickable faces", false, [&editor](bool shown) {
-        editor.Invoke(0, [shown] { Scene::Root().Find("Picking mesh")->Get<MeshRenderer>()->SetEnabled(shown); });
+        editor.Invoke(0, [shown] {
+            for (MeshRenderer* slice : Scene::Root().Find("Picking mesh")->GetAllInChildren<MeshRenderer>())
+                slice->SetEnabled(shown);
+        });
     });
 }
 

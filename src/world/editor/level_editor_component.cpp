@@ -78,7 +78,7 @@ void LevelEditorComponent::RefreshMesh() {
 MeshPtr LevelEditorComponent::PickingMesh() {
     RefreshMesh();
     const Object& surface = *voxelMesher.TempMeshInstance();
-    auto inWorld = std::make_shared<Mesh>(*surface.Get<MeshCollider>()->GetMesh());
+    const std::shared_ptr<Mesh> inWorld = voxelMesher.WholeMesh();
     for (Vertex& vertex : inWorld->vertices) vertex.position = surface.TransformPoint(vertex.position);
     return inWorld;
 }
@@ -163,6 +163,7 @@ void LevelEditorComponent::WithdrawTile(Int3 voxelCoordinate) {
 void LevelEditorComponent::Write(Int3 voxel, bool filled) {
     if ((voxelGrid->Get(voxel) != 0) == filled) return;
     voxelGrid->Set(voxel, filled);
+    voxelMesher.CellChanged(voxel);
     meshIsStale = true;
 }
 

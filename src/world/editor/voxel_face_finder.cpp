@@ -10,7 +10,7 @@ std::optional<RayHit> VoxelFaceFinder::GetHitUnderCursor(const Camera& camera, V
                                                          const VoxelMesher& mesher) {
     const Ref<Object> surface = mesher.TempMeshInstance();
     if (!surface || !camera.PixelRect().Contains(screenPosition)) return std::nullopt;
-    return surface->Get<Collider>()->Raycast(camera.ScreenPointToRay(screenPosition));
+    return mesher.Raycast(camera.ScreenPointToRay(screenPosition));
 }
 
 std::optional<FaceData> VoxelFaceFinder::GetFaceForClick(const Camera& camera, Vec2 screenPosition,
