@@ -37,7 +37,9 @@ double TimeToLoad(Player& player, const std::function<void()>& load, std::size_t
 
 /// The same, of a saved town.
 double TimeToLoadSaved(Player& player, const std::string& name, const std::function<void()>& load) {
-    return TimeToLoad(player, load, CountBuiltThings(SaveFiles::Load(name).value().file));
+    // Read as it lies: the game's size check knows the grid only once a town has been opened in this process.
+    const std::string text = Files::Read(Files::DataFolder() / fmt::format("{}.json", name)).value();
+    return TimeToLoad(player, load, CountBuiltThings(SaveFormat::ReadTown(text).value().file));
 }
 
 /// In milliseconds, with the number of names found.
@@ -167,8 +169,6 @@ void MeasureTallGrid() {
     });
     Require(built.value_or(false), "the towns are built and saved");
     Player player(folder.path);
-    // The towns were built in a process of their own: this one has yet to make the grid that their files are read for.
-    player.OpenNewTown();
     std::map<int, double> tileCost;
     for (const int height : {Low, High}) {
         const std::string name = fmt::format("rows {}", height);
