@@ -20,6 +20,13 @@
 namespace hamletry {
 namespace {
 
+/// "Folder", "Pipe" and "Dangling": names of the folder that hold no regular file.
+void PlantNamesWithoutATown(const std::filesystem::path& folder) {
+    std::filesystem::create_directory(folder / "Folder.json");
+    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0666), 0);
+    std::filesystem::create_symlink(folder / "Nowhere.json", folder / "Dangling.json");
+}
+
 constexpr std::string_view NameField = "Name your town to save it";
 
 class FirstVisit : public MenuTest, public testing::WithParamInterface<Hands::Device> {
@@ -217,9 +224,7 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
 TEST_F(PauseMenu, SaysWhyATownCannotBeOpened) {
     namespace fs = std::filesystem;
     const fs::path folder = Files::DataFolder();
-    fs::create_directory(folder / "Folder.json");
-    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0666), 0);
-    fs::create_symlink(folder / "Nowhere.json", folder / "Dangling.json");
+    ASSERT_NO_FATAL_FAILURE(PlantNamesWithoutATown(folder));
     fs::copy_file(folder / "Town.json", folder / "Locked.json");
     fs::permissions(folder / "Locked.json", fs::perms::none);
     fs::permissions(folder, fs::perms{0755});
@@ -297,9 +302,7 @@ TEST_F(TownList, KeepsTheOtherTownsInPlaceWhenOneIsDeleted) {
 TEST_F(TownList, OffersOnlyTownsWithAFileAndSaysSoOfOneThatHasGone) {
     namespace fs = std::filesystem;
     const fs::path folder = Files::DataFolder();
-    fs::create_directory(folder / "Folder.json");
-    ASSERT_EQ(mkfifo((folder / "Pipe.json").c_str(), 0666), 0);
-    fs::create_symlink(folder / "Nowhere.json", folder / "Dangling.json");
+    ASSERT_NO_FATAL_FAILURE(PlantNamesWithoutATown(folder));
     SaveFilesData list;
     list.filesNamesList = {"Gone", "Folder", "Harbour", "Pipe", "Mill", "Dangling", "Quay"};
     ASSERT_FALSE(Files::Write(folder / "hamletry_save_files_record.json", SaveFormat::Write(list)));
