@@ -5,4 +5,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(Boost REQUIRED COMPONENTS locale)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf epoxy openal bullet stb)
 find_library(RECAST_LIBRARY Recast REQUIRED)
+# Its headers name one another without their folder.
+find_path(RECAST_INCLUDE_DIR RecastAlloc.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(ASSIMP_LIBRARY assimp REQUIRED)

@@ -5,6 +5,7 @@
 #include "characters/people/ai_manager.h"
 #include "characters/people/character_navigator.h"
 #include "engine/core/log.h"
+#include "engine/core/memory_reserve.h"
 #include "engine/engine.h"
 #include "persistence/town_replay.h"
 #include "placement/props/small_prop_placement_system.h"
@@ -66,8 +67,15 @@ void SaveLoadSystem::OnStart() {
     if (!saveFileName.empty()) Load();
 }
 
+void SaveLoadSystem::OnUpdate() {
+    if (!isLoading || !MemoryReserve::WasSpent()) return;
+    StopRoutines();
+    GiveUpForMemory();
+}
+
 void SaveLoadSystem::OnDestroy() {
     if (isLoading) SetLoading(false);
+    MemoryReserve::Return();
 }
 
 void SaveLoadSystem::RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed) {
@@ -110,21 +118,43 @@ std::error_code SaveLoadSystem::Save(const std::string& fileName) {
     return {};
 }
 
+// The reserve is held from the reading of the file to the end of the rebuilding, whose steps cannot stop halfway.
 void SaveLoadSystem::Load() {
-    SaveFiles::Refusal refusal{};
-    if (auto read = SaveFiles::Load(saveFileName, refusal)) {
+    SaveFiles::Refusal refusal = SaveFiles::Refusal::OutOfMemory;
+    std::optional<SaveFormat::Readable<SaveDataSerializable>> read;
+    if (MemoryReserve::Take()) read = SaveFiles::Load(saveFileName, refusal);
+    if (read && MemoryReserve::WasSpent()) {
+        read.reset();
+        refusal = SaveFiles::Refusal::OutOfMemory;
+    }
+    if (read) {
         StartRoutine(LoadData(std::move(read->file), read->leftOut));
         return;
     }
+    MemoryReserve::Return();
+    Refuse(refusal);
+}
+
+void SaveLoadSystem::Refuse(SaveFiles::Refusal refusal) {
     const std::string refused = std::exchange(saveFileName, "");
     Log::Warning("The town \"{}\" was not opened.", refused);
     OnLoadRefused_Event.Raise(refused, refusal);
+}
+
+void SaveLoadSystem::GiveUpForMemory() {
+    SetLoading(false);
+    Refuse(SaveFiles::Refusal::OutOfMemory);
 }
 
 Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadable) {
     SetLoading(true);
     TownReplay replay(*this, saveData, std::move(file));
     co_await replay.Run();
+    if (MemoryReserve::WasSpent()) {
+        GiveUpForMemory();
+        co_return;
+    }
+    MemoryReserve::Return();
     SetLoading(false);
     OnDataLoaded_Event.Raise();
     if (const std::size_t leftOut = unreadable + replay.LeftOut()) OnLoadedInPart_Event.Raise(saveFileName, leftOut);

@@ -46,7 +46,8 @@ public:
     Event<> OnPlaceablePropsDataLoaded_Event, OnGrassDataLoaded_Event, OnCharacterDataLoaded_Event;
     static inline Event<> OnDataLoaded_Event;
     /// The named town cannot be opened, for the reason given. Its file is left as it is, and the scene holds a new town
-    /// without a name.
+    /// without a name; after `OutOfMemory`, what was rebuilt of the town before memory ran out, which only closing the
+    /// scene frees.
     static inline Event<const std::string&, SaveFiles::Refusal> OnLoadRefused_Event;
     /// The named town has been opened without the number of records of its file that could not be read or used. The
     /// file is left as it is until the town is saved.
@@ -76,11 +77,15 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    /// Gives the town up once memory has run out as it loads.
+    void OnUpdate() override;
     void OnDestroy() override;
 
     void RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed);
     void Grid3By3Small_OnSlotDataChanged(Int3 slot, SlotData oldData, SlotData newData);
     void Load();
+    void Refuse(SaveFiles::Refusal refusal);
+    void GiveUpForMemory();
     Routine LoadData(SaveDataSerializable file, std::size_t unreadable);
     void SetLoading(bool loading);
 

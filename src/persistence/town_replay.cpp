@@ -5,6 +5,7 @@
 #include "addons/walls/wall_decoration_system.h"
 #include "characters/people/ai_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/memory_reserve.h"
 #include "persistence/loading_screen.h"
 #include "persistence/record_checks.h"
 #include "persistence/save_load_system.h"
@@ -78,8 +79,9 @@ Routine TownReplay::LoadLargeGrid() {
         } else {
             AddBlock(*system.PlacerOf(TypeOf(block)), block.coords);
         }
-        // A tile that takes its time, such as a random building, has the frames it needs.
-        if (tiles.IsIdle() && unreported < BlocksPerFrame) continue;
+        // A tile that takes its time, such as a random building, has the frames it needs. Once memory has run out, the
+        // town is given up at the next frame, and no more is built on the reserve meanwhile.
+        if (tiles.IsIdle() && unreported < BlocksPerFrame && !MemoryReserve::WasSpent()) continue;
         UpdateLoadedDataCount(std::exchange(unreported, 0));
         do co_await NextFrame{};
         while (!tiles.IsIdle());

@@ -86,8 +86,13 @@ void Player::BeginLoading(const std::string& name) {
 bool Player::IsLoading() const { return SaveLoadSystem::Instance && SaveLoadSystem::Instance->isLoading; }
 
 void Player::Load(const std::string& name) {
+    // A town that does not fit in memory sends the game back to the menu, at the end of a frame.
+    bool toMenu = false;
+    const Subscription refused = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
+        [&](const std::string&, SaveFiles::Refusal refusal) { toMenu = refusal == SaveFiles::Refusal::OutOfMemory; });
     BeginLoading(name);
     while (IsLoading()) Step();
+    if (toMenu) Step();
     while (LoadingScreen::Instance && LoadingScreen::Instance->loadingScreenObj->IsActive()) Step();
 }
 

@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/interface/theme.h"
 #include "content/props/prop_catalogue.h"
 #include "content/town/pieces.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "persistence/save_load_system.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "player/people.h"
 #include "player/photographer.h"
@@ -69,6 +73,18 @@ Json Characters() {
     return characters;
 }
 
+Json Notices() {
+    Json notices = Json::array();
+    for (const Canvas* canvas : Scene::Root().GetAllInChildren<Canvas>()) {
+        if (!canvas->Owner().IsActive() || canvas->SortOrder() != Theme::NoticeLayer) continue;
+        Json words = Json::array();
+        for (const Label* label : canvas->Owner().GetAllInChildren<Label>())
+            if (label->Owner().IsActive()) words.push_back(label->text.Resolve());
+        notices.push_back(std::move(words));
+    }
+    return notices;
+}
+
 Json Frames(Player::FrameTimes times) {
     return {{"count", times.count}, {"meanMs", times.totalMs / std::max(times.count, 1)}, {"worstMs", times.worstMs}};
 }
@@ -100,9 +116,22 @@ std::string Report(Player& player) {
     report["errorPieces"] = CountErrorPieces();
     report["errors"] = player.Errors();
     report["loading"] = player.IsLoading();
+    report["scene"] = Scene::Index();
+    report["notices"] = Notices();
     report["frames"] = Frames(player.TakeFrameTimes());
     report["draw"] = Draw(player);
     return report.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Summary(Player& player) {
+    Json summary;
+    summary["scene"] = Scene::Index();
+    summary["town"] = SaveLoadSystem::Instance ? SaveLoadSystem::Instance->saveFileName : "";
+    summary["tiles"] = TilePlacementSystem::placedTilesDict.size();
+    summary["loading"] = player.IsLoading();
+    summary["errors"] = player.Errors();
+    summary["notices"] = Notices();
+    return summary.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace hamletry

@@ -78,6 +78,7 @@ void PointAtWidget(Player& player, Words& words) {
 }
 
 void WriteReport(Player& player, Words& words) { WriteOutput(words.Rest(), Report(player) + "\n"); }
+void WriteSummary(Player& player, Words& words) { WriteOutput(words.Rest(), Summary(player) + "\n"); }
 
 const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"seed", Seed},
@@ -116,6 +117,7 @@ const std::map<std::string, void (*)(Player&, Words&)> Commands{
     {"view", View},
     {"screenshot", [](Player& player, Words& words) { player.GetPhotographer().SaveScreenshot(words.Rest()); }},
     {"report", WriteReport},
+    {"summary", WriteSummary},
     {"monkey", [](Player& player, Words& words) { Monkey(player, words.Integer()).Play(words.Integer()); }},
 };
 

@@ -48,13 +48,23 @@ Text WhyNotOpened(const std::string& name, SaveFiles::Refusal refusal) {
     return Tr("The file of \"{}\" is damaged. It has been left exactly as it was.", name);
 }
 
+/// A town that was given up for want of memory, which the main menu has yet to tell of.
+std::optional<std::string> refusedForMemory;
+
+void TellWhyNotOpened(const Notice& notice, const std::string& name, SaveFiles::Refusal refusal) {
+    // Only closing the scene frees what was built of the town, and the menu is what needs the least memory.
+    if (refusal == SaveFiles::Refusal::OutOfMemory) {
+        refusedForMemory = name;
+        return GameManager::LoadScene(GameManager::MainMenuScene);
+    }
+    notice.paragraphs[0]->text = WhyNotOpened(name, refusal);
+    notice.canvas.SetActive(true);
+}
+
 void AddDamagedTownNotice(Object& display) {
     const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Start a new town"));
-    SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas,
-                                                [notice](const std::string& name, SaveFiles::Refusal refusal) {
-                                                    notice.paragraphs[0]->text = WhyNotOpened(name, refusal);
-                                                    notice.canvas.SetActive(true);
-                                                });
+    SaveLoadSystem::OnLoadRefused_Event.Connect(
+        notice.canvas, [notice](const std::string& name, auto refusal) { TellWhyNotOpened(notice, name, refusal); });
 }
 
 void AddTownInPartNotice(Object& display) {
@@ -70,6 +80,14 @@ void AddTownInPartNotice(Object& display) {
 }
 
 }  // namespace
+
+void AddRefusedTownNotice(Object& display) {
+    const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Back"));
+    if (!refusedForMemory) return;
+    notice.paragraphs[0]->text =
+        WhyNotOpened(*std::exchange(refusedForMemory, std::nullopt), SaveFiles::Refusal::OutOfMemory);
+    notice.canvas.SetActive(true);
+}
 
 void AddGameInterface() {
     AddInterfaceCore();

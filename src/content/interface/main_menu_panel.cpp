@@ -1,6 +1,7 @@
 #include "content/interface/main_menu_panel.h"
 
 #include "content/interface/dialogs.h"
+#include "content/interface/game_interface.h"
 #include "content/interface/loading_panel.h"
 #include "content/interface/manual_panel.h"
 #include "content/interface/settings_panel.h"
@@ -97,6 +98,7 @@ void AddMainMenu() {
     const SettingsMenu& settings = AddSettingsPanel(canvas);
     menu.settingsMenuObj = settings.settingMenuObj;
     OnClick(*settings.backButton, goBack);
+    AddRefusedTownNotice(canvas);
 }
 
 }  // namespace hamletry

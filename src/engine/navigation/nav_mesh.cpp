@@ -4,7 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <RecastAlloc.h>
 #include <recastnavigation/Recast.h>
+
+#include "engine/core/memory_reserve.h"
 
 namespace hamletry {
 namespace {
@@ -18,6 +21,10 @@ std::unique_ptr<T, void (*)(T*)> Owned(T* allocated, void (*free)(T*)) {
     Require(allocated);
     return {allocated, free};
 }
+
+/// Recast gives up a build when its allocator returns null; ours spends the memory reserve first.
+void* AllocateForRecast(std::size_t bytes, rcAllocHint) { return MemoryReserve::Allocate(bytes); }
+const bool withOurAllocator = (rcAllocSetCustom(AllocateForRecast, std::free), true);
 
 int Cells(float length, float cell) { return static_cast<int>(std::ceil(length / cell)); }
 

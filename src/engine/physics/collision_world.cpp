@@ -8,7 +8,9 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <LinearMath/btAlignedAllocator.h>
 
+#include "engine/core/memory_reserve.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/scene/object.h"
 
@@ -39,6 +41,10 @@ struct World {
     Contacts contacts;
     std::uint64_t lastSerial = 0;
 };
+
+/// Bullet does not look for a null that its allocator returns. Both allocators are `std::malloc`'s, so that a block
+/// of either may be freed by the other.
+const bool withOurAllocator = (btAlignedAllocSetCustom(MemoryReserve::Allocate, std::free), true);
 
 World world;
 

@@ -12,6 +12,7 @@ public:
     static inline const Vec2 LandscapeRoom{1200, 900}, PortraitRoom{720, 1200};
 
     explicit Canvas(int sortOrder = 0) : sortOrder(sortOrder) {}
+    int SortOrder() const { return sortOrder; }
 
     /// Pixels per canvas unit on the present screen.
     static float Scale();
