@@ -139,6 +139,8 @@ void PlayScenario(Player& player, const std::string& text) {
     for (std::string line; std::getline(lines, line); ++number) {
         try {
             PlayLine(player, line);
+        } catch (const std::bad_alloc&) {
+            throw std::runtime_error(fmt::format("line {}: there is not enough memory", number));
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}", number, error.what()));
         }

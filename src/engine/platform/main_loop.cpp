@@ -70,6 +70,9 @@ int RunInWindow(const std::string& title, int firstScene) {
         Scene::Load(firstScene);
         Scene::ChangeIfAsked();
         Loop(window);
+    } catch (const std::bad_alloc&) {
+        fmt::print(stderr, "{} cannot run: there is not enough memory.\n", title);
+        status = EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot run: {}\n", title, error.what());
         status = EXIT_FAILURE;
