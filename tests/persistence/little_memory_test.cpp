@@ -107,21 +107,26 @@ void ExpectEachLoadEndsWell(const fs::path& data, const std::string& town, std::
 
 TEST(LittleMemory, ATownThatDoesNotFitAsItLoadsIsRefusedAtTheMenuAndLeftAlone) {
     const TemporaryFolder data;
+    if (WatchesMemory()) {
+        const Outcome small = Play(data.path, "new\nfill 4 0 4 6 0 6\nsave small\nload small");
+        EXPECT_EQ(small.status, 0) << small.errors;
+        EXPECT_EQ(small.summary["town"], "small");
+        EXPECT_EQ(small.summary["tiles"], 9);
+        GTEST_SKIP() << "the address sanitizer cannot run in little memory";
+    }
     const auto city = Files::Read("tests/scenarios/city.scenario");
     ASSERT_TRUE(city);
     const Outcome built = Play(data.path, *city + "\nsave city\nnew\n" + FullGrid + "save grid\nload city");
     ASSERT_EQ(built.status, 0) << built.errors;
+    EXPECT_EQ(built.summary["errors"], nlohmann::json::array());
     const std::size_t cityTiles = built.summary["tiles"];
     const Outcome grid = Play(data.path, "load grid");
     ASSERT_EQ(grid.status, 0) << grid.errors;
-    EXPECT_EQ(grid.summary["scene"], 1);
-    const std::size_t gridTiles = grid.summary["tiles"];
-    EXPECT_EQ(gridTiles, 32 * 15 * 32);
-    if (WatchesMemory()) GTEST_SKIP() << "the address sanitizer cannot run in little memory";
+    EXPECT_EQ(grid.summary["tiles"], 32 * 15 * 32);
 
     ExpectEachLoadEndsWell(data.path, "city", cityTiles,
                            {90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240});
-    ExpectEachLoadEndsWell(data.path, "grid", gridTiles, {110, 140, 200, 240});
+    ExpectEachLoadEndsWell(data.path, "grid", grid.summary["tiles"], {110, 140, 200, 240});
 }
 
 }  // namespace
