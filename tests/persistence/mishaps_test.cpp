@@ -14,6 +14,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/files/files.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "persistence/save_format.h"
 #include "persistence/save_load_system.h"
 #include "player/temporary_folder.h"
@@ -487,6 +489,16 @@ TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
     EXPECT_WITH_LITTLE_MEMORY(heavy.size() + (16 << 20), [] {
         SaveFiles::Refusal refusal{};
         return !SaveFiles::Load("Heavy", refusal) && refusal == SaveFiles::Refusal::OutOfMemory;
+    }());
+    // The game reads it with the memory reserve held, gives it up at the menu, and says why there.
+    EXPECT_WITH_LITTLE_MEMORY(heavy.size() + (16 << 20), [this] {
+        Play("load Heavy");
+        const auto labels = Scene::Root().GetAllInChildren<Label>();
+        return Scene::Index() == 0 && player.Errors().empty() && std::ranges::any_of(labels, [](const Label* label) {
+                   return label->Owner().IsActive() &&
+                          label->text.Resolve() ==
+                              "There is not enough memory to open \"Heavy\". Its file has been left exactly as it was.";
+               });
     }());
     EXPECT_EQ(SaveFiles::Load("Heavy").value().file.largeGridDataList.size(), Blocks) << "with memory enough";
 }
