@@ -1,5 +1,7 @@
 #include "persistence/town_replay.h"
 
+#include <unordered_set>
+
 #include "addons/shared/held_growth.h"
 #include "addons/vegetation/small_vegetation_addon_system.h"
 #include "addons/walls/wall_decoration_system.h"
@@ -106,6 +108,8 @@ Routine TownReplay::LoadSmallGrid() {
     GraphicsUpdates saved;
     for (const SmallGridData& slot : file.smallGridDataList) {
         if (!Check(slot, "slot")) continue;
+        // A later record for the slot replaces the earlier one, which is lost.
+        if (saved.Contains(slot.coords)) Skip("slot");
         saved[slot.coords] = {slot.coords, slot.slotData};
         Grid3By3::AddData(slot.coords, slot.slotData);
     }
@@ -151,8 +155,11 @@ void TownReplay::PlaceProp(const PlaceablePropData& prop) {
 }
 
 Routine TownReplay::LoadGrass() {
+    std::unordered_set<Int3> planted;
     for (const GrassData& grass : file.grassDataList) {
         if (!Check(grass, "plant")) continue;
+        // A later plant for the slot replaces the earlier one, which is lost.
+        if (!planted.insert(grass.coords).second) Skip("plant");
         Guarded([&] {
             SmallVegetationAddonSystem::Instance->ReplaceRandomGrassWithSpecific(
                 grass.index, grass.name, grass.coords, grass.position, grass.rotation, grass.scale);

@@ -385,7 +385,7 @@ TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
 }
 
 TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
-    Play(SmallTown + std::string("\n save Sound"));
+    Play(SmallTown + std::string("\n tool window \n click 4 1 5 left \n save Sound"));
     const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
     const nlohmann::ordered_json file = nlohmann::ordered_json::parse(SaveFormat::Write(sound));
     const auto renamed = [&](const std::string& from, const std::string& to) {
@@ -401,23 +401,35 @@ TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
     nlohmann::ordered_json forestOnNothing = nlohmann::ordered_json::parse(SaveFormat::Write(SaveDataSerializable()));
     forestOnNothing["largeGridDataList"] =
         nlohmann::ordered_json::parse(R"([{"coords": {"x": 10, "y": 1, "z": 16}, "blockDataIndex": 5}])");
+    const auto twice = [&](const std::string& list) {
+        nlohmann::ordered_json changed = file;
+        changed[list].push_back(changed[list][0]);
+        return changed;
+    };
+    // A list may also be misspelt as another that the file holds already.
+    std::string plantsAsDoors = file.dump(4);
+    plantsAsDoors.replace(plantsAsDoors.find("\"grassDataList\""), 15, "\"wallDataList\"");
     ASSERT_GT(sound.smallGridDataList.size(), 1u);
     ASSERT_GT(sound.grassDataList.size(), 1u);
-    const std::tuple<const char*, nlohmann::ordered_json, std::size_t> cases[] = {
-        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList"), sound.smallGridDataList.size()},
-        {"plants misspelt", renamed("grassDataList", "grassDataLizt"), sound.grassDataList.size()},
-        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis"), 1},
-        {"no doors, so nobody at them", without("wallDataList"), 1 + sound.characterDataList.size()},
-        {"the list of towns", nlohmann::ordered_json::parse(R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})"),
-         3 + 5},
-        {"nothing", nlohmann::ordered_json::object(), 6},
-        {"a forest with nothing under it", forestOnNothing, 1},
+    ASSERT_GT(sound.wallDataList.size(), 1u);
+    const std::tuple<const char*, std::string, std::size_t> cases[] = {
+        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList").dump(4), sound.smallGridDataList.size()},
+        {"plants misspelt", renamed("grassDataList", "grassDataLizt").dump(4), sound.grassDataList.size()},
+        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis").dump(4), 1},
+        {"no doors, so nobody at them", without("wallDataList").dump(4), 1 + sound.characterDataList.size()},
+        {"plants misspelt as the doors, so nobody at them", plantsAsDoors,
+         sound.grassDataList.size() + sound.wallDataList.size() + sound.characterDataList.size()},
+        {"a slot given twice", twice("smallGridDataList").dump(4), 1},
+        {"a plant given twice", twice("grassDataList").dump(4), 1},
+        {"the list of towns", R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})", 3 + 5},
+        {"nothing", "{}", 6},
+        {"a forest with nothing under it", forestOnNothing.dump(4), 1},
     };
     std::vector<std::pair<std::string, std::size_t>> told;
     const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
         [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
     for (const auto& [what, text, leftOut] : cases) {
-        Plant(File("Patchy"), text.dump(4));
+        Plant(File("Patchy"), text);
         const Folder before = Contents();
         told.clear();
         Play("load Patchy");
@@ -489,6 +501,29 @@ TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
         return !SaveFiles::Load("Heavy", refusal) && refusal == SaveFiles::Refusal::OutOfMemory;
     }());
     EXPECT_EQ(SaveFiles::Load("Heavy").value().file.largeGridDataList.size(), Blocks) << "with memory enough";
+}
+
+TEST_F(Mishaps, AFileOfAnyShapeIsReadInLittleMoreMemoryThanItsRecordsTake) {
+    std::string slots, empties;
+    for (int i = 0; i < 1'000'000; ++i) {
+        slots += R"({"x":5,"y":1,"z":5},)";
+        empties += "{},";
+    }
+    slots.pop_back();
+    empties.pop_back();
+    const std::pair<const char*, std::string> shapes[] = {
+        {"a prop on a million slots",
+         R"({"placeablePropDataList":[{"position":{"x":16,"y":4,"z":16},"yPositionOffset":0,"yRotation":0,)"
+         R"("index":0,"occupiedSlotsList":[)" +
+             slots + "]}]}"},
+        {"a million empty objects in one entry", R"({"smallGridDataList":[[)" + empties + "]]}"},
+    };
+    for (const auto& [what, text] : shapes) {
+        SCOPED_TRACE(what);
+        Plant(File("Odd"), text);
+        EXPECT_WITH_LITTLE_MEMORY(text.size() + (48 << 20), SaveFiles::Load("Odd").has_value());
+    }
+    EXPECT_EQ(SaveFiles::Load("Odd").value().leftOut, 1u + 5) << "its one entry, and the five lists that it lacks";
 }
 
 /// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
