@@ -3,6 +3,7 @@
 #include "engine/files/files.h"
 #include "groups.h"
 #include "persistence/save_files.h"
+#include "persistence/save_format.h"
 #include "player/temporary_folder.h"
 #include "support/table.h"
 #include "support/timing.h"
@@ -52,6 +53,18 @@ void Plant(const std::filesystem::path& file, const std::string& text) { std::of
 
 void MeasureDamaged() {
     const TemporaryFolder folder;
+    // A file of many small records, far larger than any town: the records are made as they are read.
+    const std::string block = R"({"coords": {"x": 1, "y": 0, "z": 1}, "blockDataIndex": 0})";
+    Plant(folder.path / "heavy.json", fmt::format(R"({{"largeGridDataList": [{}]}})", Repeated(block, 1'600'000)));
+    const std::optional<bool> read = InOwnProcess([&] {
+        const std::string text = Files::Read(folder.path / "heavy.json").value();
+        const auto town = SaveFormat::ReadTown(text);
+        Table::Row(fmt::format("peak memory reading a town file of {:.0f} MB", text.size() / 1e6), PeakMemory(), "MB",
+                   150);
+        return town && town->file.largeGridDataList.size() == 1'600'000 && Table::AllWithinBudget();
+    });
+    Require(read.value_or(false), "the heavy town is read whole within its budget");
+
     const std::optional<bool> built = InOwnProcess([&] {
         Player player(folder.path);
         OpenCity(player);
