@@ -432,6 +432,7 @@ TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
     ASSERT_GT(sound.smallGridDataList.size(), 1u);
     ASSERT_GT(sound.grassDataList.size(), 1u);
     ASSERT_GT(sound.wallDataList.size(), 1u);
+    ASSERT_GT(sound.characterDataList.size(), 0u);
     const std::tuple<const char*, std::string, std::size_t> cases[] = {
         {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList").dump(4), sound.smallGridDataList.size()},
         {"plants misspelt", renamed("grassDataList", "grassDataLizt").dump(4), sound.grassDataList.size()},
@@ -441,6 +442,7 @@ TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
          sound.grassDataList.size() + sound.wallDataList.size() + sound.characterDataList.size()},
         {"a slot given twice", twice("smallGridDataList").dump(4), 1},
         {"a plant given twice", twice("grassDataList").dump(4), 1},
+        {"a person given twice", twice("characterDataList").dump(4), 1},
         {"the list of towns", R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})", 3 + 5},
         {"nothing", "{}", 6},
         {"a forest with nothing under it", forestOnNothing.dump(4), 1},
