@@ -16,7 +16,7 @@ struct Group {
 constexpr Group Groups[] = {{"start", MeasureStart},        {"engine", MeasureEngine},   {"tools", MeasureTools},
                             {"city", MeasureCity},          {"edits", MeasureEdits},     {"saving", MeasureSaving},
                             {"names", MeasureNames},        {"drawing", MeasureDrawing}, {"full-grid", MeasureFullGrid},
-                            {"tall-grid", MeasureTallGrid}, {"rest", MeasureRest}};
+                            {"tall-grid", MeasureTallGrid}, {"damaged", MeasureDamaged}, {"rest", MeasureRest}};
 
 bool Run(const Group& group) {
     try {

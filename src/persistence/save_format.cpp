@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -78,143 +79,349 @@ private:
     std::size_t depth = 0;
 };
 
+/// A number, a string, true, false or null, as the parser meets it.
+struct Scalar {
+    enum class Kind { Number, Text, Other } kind = Kind::Other;
+    double number = 0;
+    std::string* text = nullptr;
+};
+
 /// A number too large for its field stays absurd, so that its record is skipped later.
 template <class Number>
-bool ReadNumber(const Json& json, Number& number) {
-    if (!json.is_number()) return false;
-    const double value = json.get<double>();
-    if (!std::is_floating_point_v<Number> && value != std::floor(value)) return false;
+bool ReadNumber(const Scalar& scalar, Number& number) {
+    if (scalar.kind != Scalar::Kind::Number) return false;
+    if (!std::is_floating_point_v<Number> && scalar.number != std::floor(scalar.number)) return false;
     using Limits = std::numeric_limits<Number>;
-    number = static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
+    number = static_cast<Number>(std::clamp<double>(scalar.number, Limits::lowest(), Limits::max()));
     return true;
 }
 
-/// Each `Get` is false when a field is missing or of another type somewhere below.
-struct Reader {
-    template <class T>
-    static bool Get(const Json& json, T& value) {
-        if constexpr (std::is_enum_v<T>) {
-            int number = 0;
-            const bool read = ReadNumber(json, number);
-            value = static_cast<T>(number);
-            return read;
-        } else if constexpr (std::is_arithmetic_v<T>) {
-            return ReadNumber(json, value);
-        } else {
-            bool whole = json.is_object();
-            ForEachField(value, [&](const char* key, auto& field) {
-                const auto found = json.find(key);
-                whole = whole && found != json.end() && Get(*found, field);
-            });
-            return whole;
-        }
-    }
-    static bool Get(const Json& json, std::string& value) {
-        if (json.is_string()) value = json.get<std::string>();
-        return json.is_string();
-    }
-    template <class T>
-    static bool Get(const Json& json, std::vector<T>& list) {
-        if (!json.is_array()) return false;
-        for (const Json& element : json)
-            if (!Get(element, list.emplace_back())) return false;
-        return true;
-    }
+/// Where one value of the file goes while it is parsed: a record, a list, a number or a string. The parser's events go
+/// straight into the records, so that no tree of the file is ever held.
+class Target {
+public:
+    virtual ~Target() = default;
+    /// False when a number or a string has no place here.
+    virtual bool Take(const Scalar&) { return false; }
+    /// False when an object, or an array, has no place here; its content is then passed over.
+    virtual bool Opens(bool /*object*/) { return false; }
+    /// Of an object: where the value of `key` goes. None for a key of no known field, whose value is passed over.
+    virtual std::unique_ptr<Target> Field(std::string_view /*key*/) { return nullptr; }
+    /// Of an array: where its next element goes. None when it is passed over.
+    virtual std::unique_ptr<Target> Element() { return nullptr; }
+    /// Told of the value that the last `Field` or `Element` took, whether it was read whole.
+    virtual void Took(bool /*whole*/) {}
+    /// At the end of an object or an array: whether it was read whole.
+    virtual bool Finish() { return true; }
 };
 
-bool IsShallow(std::string_view text) {
-    constexpr int DeepestAllowed = 32;
-    int depth = 0;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size() && depth <= DeepestAllowed; ++i) {
-        const char letter = text[i];
-        if (letter == '\\') ++i;
-        if (letter == '"') quoted = !quoted;
-        if (!quoted) depth += (letter == '[' || letter == '{') - (letter == ']' || letter == '}');
+template <class T>
+std::unique_ptr<Target> TargetOf(T& value);
+std::unique_ptr<Target> TargetOf(std::string& value);
+template <class T>
+std::unique_ptr<Target> TargetOf(std::vector<T>& list);
+
+template <class T>
+class NumberTarget final : public Target {
+public:
+    explicit NumberTarget(T& value) : value(value) {}
+    bool Take(const Scalar& scalar) override {
+        if constexpr (std::is_enum_v<T>) {
+            int number = 0;
+            const bool read = ReadNumber(scalar, number);
+            value = static_cast<T>(number);
+            return read;
+        } else {
+            return ReadNumber(scalar, value);
+        }
     }
-    return depth <= DeepestAllowed;
+
+private:
+    T& value;
+};
+
+class TextTarget final : public Target {
+public:
+    explicit TextTarget(std::string& value) : value(value) {}
+    bool Take(const Scalar& scalar) override {
+        if (scalar.kind != Scalar::Kind::Text) return false;
+        value = std::move(*scalar.text);
+        return true;
+    }
+
+private:
+    std::string& value;
+};
+
+/// Each element is read into the list at once; one that is not whole spoils the list.
+template <class T>
+class ListTarget final : public Target {
+public:
+    explicit ListTarget(std::vector<T>& list) : list(list) {}
+    bool Opens(bool object) override {
+        // A key named twice holds what it is given last.
+        list.clear();
+        return !object;
+    }
+    std::unique_ptr<Target> Element() override { return TargetOf(list.emplace_back()); }
+    void Took(bool read) override { whole = whole && read; }
+    bool Finish() override { return whole; }
+
+private:
+    std::vector<T>& list;
+    bool whole = true;
+};
+
+/// Whole when each of its fields was, the last time that its key was given. Other keys are passed over.
+template <class T>
+class RecordTarget final : public Target {
+public:
+    explicit RecordTarget(T& value) : value(value) {}
+    bool Opens(bool object) override { return object; }
+    std::unique_ptr<Target> Field(std::string_view key) override {
+        std::unique_ptr<Target> target;
+        std::uint32_t bit = 1;
+        ForEachField(value, [&](const char* name, auto& field) {
+            if (!target && key == name) target = TargetOf(field), current = bit;
+            bit <<= 1;
+        });
+        return target;
+    }
+    void Took(bool read) override { whole = read ? whole | current : whole & ~current; }
+    bool Finish() override {
+        std::uint32_t all = 0;
+        ForEachField(value, [&](const char*, const auto&) { all = all << 1 | 1; });
+        return whole == all;
+    }
+
+private:
+    T& value;
+    std::uint32_t whole = 0, current = 0;
+};
+
+template <class T>
+std::unique_ptr<Target> TargetOf(T& value) {
+    if constexpr (std::is_enum_v<T> || std::is_arithmetic_v<T>)
+        return std::make_unique<NumberTarget<T>>(value);
+    else
+        return std::make_unique<RecordTarget<T>>(value);
+}
+std::unique_ptr<Target> TargetOf(std::string& value) { return std::make_unique<TextTarget>(value); }
+template <class T>
+std::unique_ptr<Target> TargetOf(std::vector<T>& list) {
+    return std::make_unique<ListTarget<T>>(list);
 }
 
-/// Reads the entries of a file's lists as the parser meets them, so that each is held as a tree only for as long as it
-/// is being read: a file of many small entries would otherwise take many times its size in memory.
+/// What the file's keys held, for the count of what was left out.
+struct KeyCount {
+    bool list = false;        ///< Whether its value was an array.
+    std::size_t entries = 0;  ///< Of that array.
+};
+
+/// The elements of a list of the file: each is read on its own, and one that cannot be read whole is left out alone.
+template <class T>
+class FileListTarget final : public Target {
+public:
+    FileListTarget(std::vector<T>& list, KeyCount& count, std::size_t& unreadable)
+        : list(list), count(count), unreadable(unreadable) {}
+    bool Opens(bool object) override {
+        list.clear();
+        return count.list = !object;
+    }
+    std::unique_ptr<Target> Element() override {
+        ++count.entries;
+        return TargetOf(list.emplace_back());
+    }
+    void Took(bool whole) override {
+        if (whole) return;
+        list.pop_back();
+        ++unreadable;
+    }
+
+private:
+    std::vector<T>& list;
+    KeyCount& count;
+    std::size_t& unreadable;
+};
+
+/// A list of no known name: only its entries are counted.
+class CountingTarget final : public Target {
+public:
+    explicit CountingTarget(KeyCount& count) : count(count) {}
+    bool Take(const Scalar&) override { return true; }
+    bool Opens(bool object) override {
+        count.list = !object;
+        return true;
+    }
+    std::unique_ptr<Target> Element() override {
+        ++count.entries;
+        return nullptr;
+    }
+
+private:
+    KeyCount& count;
+};
+
+/// The object of lists that a file is.
 template <class File>
-class ListReader {
+class FileTarget final : public Target {
 public:
     SaveFormat::Readable<File> read;
 
-    ListReader() {
+    FileTarget() {
         File::Fields(read.file, [this](const char* key, auto& list) {
-            const auto take = [&list](const Json& entry) {
-                if (Reader::Get(entry, list.emplace_back())) return true;
-                list.pop_back();
-                return false;
-            };
-            lists[key] = {take, [&list] { list.clear(); }};
+            using Entry = typename std::decay_t<decltype(list)>::value_type;
+            lists.emplace(key, List{[this, &list](KeyCount& count) -> std::unique_ptr<Target> {
+                                        return std::make_unique<FileListTarget<Entry>>(list, count, records);
+                                    },
+                                    [&list] { return list.size(); }});
         });
     }
-
-    /// Called by the parser for each step; false drops what it has just parsed.
-    bool OnParsed(int depth, Json::parse_event_t event, const Json& parsed) {
-        using Event = Json::parse_event_t;
-        if (depth == 1 && event == Event::key) return Begin(parsed.get<std::string>()), true;
-        const bool entryEnds = event == Event::value || event == Event::object_end || event == Event::array_end;
-        if (depth != 2 || !entryEnds) return true;
-        ++entries[current];
-        const auto list = lists.find(current);
-        if (list != lists.end() && !list->second.take(parsed)) ++records;
-        return false;
+    bool Opens(bool object) override { return object; }
+    std::unique_ptr<Target> Field(std::string_view key) override {
+        const auto list = lists.find(key);
+        auto [named, first] = keys.try_emplace(std::string(key));
+        KeyCount& count = named->second;
+        // Each list of another name, and each one named again, is most likely one of ours misspelt. A list named twice
+        // holds what it is given last, and what it held before is left out.
+        if (!first) replaced += list != lists.end() ? list->second.size() : Entries(count);
+        count = {};
+        if (!first || list == lists.end()) ++standIns;
+        if (list == lists.end()) return std::make_unique<CountingTarget>(count);
+        return list->second.make(count);
     }
 
     /// None unless every list of the file is a list.
-    std::optional<SaveFormat::Readable<File>> Finish(const Json& json) {
-        if (!json.is_object()) return std::nullopt;
+    std::optional<SaveFormat::Readable<File>> Result(bool parsed) {
+        if (!parsed) return std::nullopt;
         std::size_t missing = 0, unknown = 0, unknownEntries = 0;
-        for (const auto& [key, read] : lists) missing += !json.contains(key);
-        for (const auto& [key, value] : json.items()) {
+        for (const auto& [key, list] : lists) missing += !keys.contains(key);
+        for (const auto& [key, count] : keys) {
             if (lists.contains(key)) {
-                if (!value.is_array()) return std::nullopt;
+                if (!count.list) return std::nullopt;
                 continue;
             }
             ++unknown;
-            unknownEntries += value.is_array() ? std::max<std::size_t>(entries[key], 1) : 1;
+            unknownEntries += Entries(count);
         }
         if (records > 0) Log::Warning("{} saved records cannot be read, and are skipped.", records);
         if (missing + unknown > 0)
             Log::Warning("The file lacks {} of its lists and holds {} of no known kind.", missing, unknown);
-        // A file of the game holds all its lists and no others. A list under another name is most likely one of ours
-        // misspelt: it stands for one that is missing, and its entries are what was left out.
-        read.leftOut = records + unknownEntries + missing - std::min(missing, unknown);
+        if (replaced > 0)
+            Log::Warning("{} saved records are given again under their list's name, and are skipped.", replaced);
+        // A file of the game holds all its lists once and no others: a list under another name stands for one that is
+        // missing, and its entries are what was left out.
+        read.leftOut = records + unknownEntries + replaced + missing - std::min(missing, standIns);
         return std::move(read);
     }
 
 private:
-    // A list named twice holds what it is given last, as in a tree of the whole file.
-    void Begin(std::string key) {
-        current = std::move(key);
-        entries[current] = 0;
-        if (const auto list = lists.find(current); list != lists.end()) list->second.clear();
+    struct List {
+        std::function<std::unique_ptr<Target>(KeyCount&)> make;
+        std::function<std::size_t()> size;
+    };
+
+    /// What a list of no known name counts for.
+    static std::size_t Entries(const KeyCount& count) {
+        return count.list ? std::max<std::size_t>(count.entries, 1) : 1;
     }
 
-    struct List {
-        std::function<bool(const Json&)> take;  ///< False when the entry cannot be read whole.
-        std::function<void()> clear;
-    };
     std::map<std::string, List, std::less<>> lists;
-    std::map<std::string, std::size_t, std::less<>> entries;
-    std::string current;
-    std::size_t records = 0;
+    std::map<std::string, KeyCount, std::less<>> keys;
+    /// Entries that could not be read whole; those of a list given again; and the lists that may stand for a missing
+    /// one.
+    std::size_t records = 0, replaced = 0, standIns = 0;
+};
+
+/// Hands the parser's events to the targets of the values that are open, so that a file of any shape is read in time
+/// that grows with its length alone.
+class EventReader {
+public:
+    explicit EventReader(Target& root) : root(root) {}
+
+    /// Whether the text was one object, whole, with nothing after it.
+    bool Read(std::string_view text) { return Json::sax_parse(text.begin(), text.end(), this) && rootClosed; }
+
+    bool null() { return Put({}); }
+    bool boolean(bool) { return Put({}); }
+    bool number_integer(Json::number_integer_t value) { return Put(Number(static_cast<double>(value))); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Number(static_cast<double>(value))); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(Number(value)); }
+    bool string(std::string& value) { return Put({Scalar::Kind::Text, 0, &value}); }
+    bool binary(Json::binary_t&) { return Put({}); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool key(std::string& key) {
+        Frame& top = open.back();
+        top.next = top.target ? top.target->Field(key) : nullptr;
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    /// Past this the text is no file of the game.
+    static constexpr std::size_t DeepestAllowed = 32;
+
+    struct Frame {
+        std::unique_ptr<Target> owned;
+        Target* target = nullptr;  ///< None while its content is passed over.
+        bool object = false;
+        bool spoils = false;           ///< Whether the value below is told that this one was not read whole.
+        std::unique_ptr<Target> next;  ///< Of an object: where the value of the key just met goes.
+    };
+
+    static Scalar Number(double value) { return {Scalar::Kind::Number, value, nullptr}; }
+
+    /// Where the value that begins now goes, below the file itself.
+    std::unique_ptr<Target> Next() {
+        Frame& top = open.back();
+        if (!top.target) return nullptr;
+        return top.object ? std::move(top.next) : top.target->Element();
+    }
+
+    bool Put(const Scalar& scalar) {
+        if (open.empty()) return false;  // The text is a bare value.
+        if (const std::unique_ptr<Target> target = Next()) open.back().target->Took(target->Take(scalar));
+        return true;
+    }
+
+    bool Open(bool object) {
+        if (open.size() == DeepestAllowed) return false;
+        if (open.empty()) {
+            if (rootClosed || !root.Opens(object)) return false;
+            open.push_back({nullptr, &root, object});
+            return true;
+        }
+        std::unique_ptr<Target> target = Next();
+        const bool spoils = target != nullptr;
+        if (target && !target->Opens(object)) target.reset();
+        Target* const opened = target.get();
+        open.push_back({std::move(target), opened, object, spoils});
+        return true;
+    }
+
+    bool Close() {
+        const Frame closed = std::move(open.back());
+        open.pop_back();
+        const bool whole = closed.target && closed.target->Finish();
+        if (open.empty()) return rootClosed = true;
+        if (closed.spoils) open.back().target->Took(whole);
+        return true;
+    }
+
+    Target& root;
+    std::vector<Frame> open;
+    bool rootClosed = false;
 };
 
 /// A file is an object of lists. A list that is something else damages the whole file, while an entry of a list that
 /// cannot be read whole is left out on its own.
 template <class File>
 std::optional<SaveFormat::Readable<File>> Read(std::string_view text) {
-    if (!IsShallow(text)) return std::nullopt;
-    ListReader<File> reader;
-    const auto onParsed = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        return reader.OnParsed(depth, event, parsed);
-    };
-    return reader.Finish(Json::parse(text, onParsed, false));
+    FileTarget<File> file;
+    return file.Result(EventReader(file).Read(text));
 }
 
 template <class File>

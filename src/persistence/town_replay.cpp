@@ -108,6 +108,7 @@ Routine TownReplay::LoadSmallGrid() {
     GraphicsUpdates saved;
     for (const SmallGridData& slot : file.smallGridDataList) {
         if (!Check(slot, "slot")) continue;
+        if (saved.Contains(slot.coords)) Replaced("slot");
         saved[slot.coords] = {slot.coords, slot.slotData};
         Grid3By3::AddData(slot.coords, slot.slotData);
     }
@@ -153,28 +154,45 @@ void TownReplay::PlaceProp(const PlaceablePropData& prop) {
 }
 
 Routine TownReplay::LoadGrass() {
-    for (const GrassData& grass : file.grassDataList) {
-        if (!Check(grass, "plant")) continue;
+    for (const GrassData* grass : Lasting(file.grassDataList, "plant", &GrassData::coords)) {
         Guarded([&] {
             SmallVegetationAddonSystem::Instance->ReplaceRandomGrassWithSpecific(
-                grass.index, grass.name, grass.coords, grass.position, grass.rotation, grass.scale);
+                grass->index, grass->name, grass->coords, grass->position, grass->rotation, grass->scale);
         });
-        record.AddGrassData(grass);
+        record.AddGrassData(*grass);
     }
     co_await NextFrame{};
     UpdateLoadedDataCount();
 }
 
 Routine TownReplay::LoadCharacters() {
-    for (const CharacterData& person : file.characterDataList) {
-        if (!Check(person, "person")) continue;
+    for (const CharacterData* person : Lasting(file.characterDataList, "person", &CharacterData::initialCoords)) {
         Guarded([&] {
-            AIManager::Instance->ReplacedRandomCharacterWithSpecific(person.index, person.initialCoords,
-                                                                     person.position, person.rotation);
+            AIManager::Instance->ReplacedRandomCharacterWithSpecific(person->index, person->initialCoords,
+                                                                     person->position, person->rotation);
         });
         co_await NextFrame{};
     }
     UpdateLoadedDataCount();
+}
+
+// Each would replace the one before it at once.
+template <class Record, class Place>
+std::vector<const Record*> TownReplay::Lasting(const std::vector<Record>& records, const char* what,
+                                               Place Record::*place) {
+    std::vector<const Record*> usable;
+    for (const Record& saved : records)
+        if (Check(saved, what)) usable.push_back(&saved);
+    OrderedMap<Place, std::size_t> last;
+    for (std::size_t i = 0; i < usable.size(); ++i) last[usable[i]->*place] = i;
+    std::vector<const Record*> lasting;
+    for (std::size_t i = 0; i < usable.size(); ++i) {
+        if (*last.Find(usable[i]->*place) == i)
+            lasting.push_back(usable[i]);
+        else
+            Replaced(what);
+    }
+    return lasting;
 }
 
 // A tool may find the place unfit after all, as a forest does with nothing under it.
@@ -194,6 +212,11 @@ bool TownReplay::Check(const Record& saved, const char* what) {
 
 void TownReplay::Skip(const char* what) {
     Log::Warning("A saved {} cannot be used, and is skipped.", what);
+    ++leftOut;
+}
+
+void TownReplay::Replaced(const char* what) {
+    Log::Warning("A saved {} is given again for its place, and the earlier one is skipped.", what);
     ++leftOut;
 }
 

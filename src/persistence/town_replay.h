@@ -38,6 +38,11 @@ private:
     bool Check(const Record& saved, const char* what);
     /// Counts and logs a record that cannot be used.
     void Skip(const char* what);
+    /// Counts and logs a record that a later one for its place replaces.
+    void Replaced(const char* what);
+    /// The usable records, but of several for one place only the last, which would replace the others.
+    template <class Record, class Place>
+    std::vector<const Record*> Lasting(const std::vector<Record>& records, const char* what, Place Record::*place);
 
     SaveLoadSystem& system;
     SaveData& record;

@@ -63,11 +63,14 @@ TEST_F(RealProgram, WithoutADisplayItSaysSoInOneLine) {
 TEST_F(RealProgram, RemovesTheDraftOfASaveThatWasKilledAsItStarts) {
     const std::filesystem::path data = screen.DataFolder();
     std::filesystem::create_directory(data);
-    const std::string killed = ".draft-2147483646", running = fmt::format(".draft-{}", getpid());
-    for (const std::string& draft : {killed, running}) ASSERT_FALSE(Files::Write(data / draft, "half a town"));
+    // A draft that nobody has written for a while is left over; a fresh one may still be being written.
+    const std::string killed = ".draft-2147483646", fresh = ".draft-2147483646-0123456789abcdef";
+    for (const std::string& draft : {killed, fresh}) ASSERT_FALSE(Files::Write(data / draft, "half a town"));
+    const auto aMinuteAgo = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(61);
+    std::filesystem::last_write_time(data / killed, aMinuteAgo);
     EXPECT_EQ(StartGame().Wait(), 1) << "even without a display";
     EXPECT_FALSE(std::filesystem::exists(data / killed));
-    EXPECT_TRUE(std::filesystem::exists(data / running));
+    EXPECT_TRUE(std::filesystem::exists(data / fresh));
 }
 
 TEST_F(RealProgram, WithoutOpenGLItSaysSoInOneLine) {

@@ -2,11 +2,16 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,31 +167,46 @@ TEST_F(Mishaps, ASaveThatFailsOrIsKilledLeavesTheEarlierTownWhole) {
     EXPECT_THAT(Listed(), ElementsAre("Harbour"));
 }
 
-TEST_F(Mishaps, TheDraftOfAKilledSaveIsRemovedBeforeTheNextButNoneThatIsBeingWritten) {
+TEST_F(Mishaps, TheDraftOfAKilledSaveIsRemovedOnceItIsUnlockedAndOldButNoneThatMayBeBeingWritten) {
     const auto drafts = [] {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(Files::DataFolder()))
             if (entry.path().filename().string().starts_with(".draft")) names.insert(entry.path().filename());
         return names;
     };
+    const auto age = [](const std::string& name) {
+        fs::last_write_time(Files::DataFolder() / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    };
     Play("fill 4 0 4 6 0 6 \n save Harbour");
     EXPECT_EXIT((LimitFileSize(100), Save("Harbour")), testing::KilledBySignal(SIGXFSZ), "");
     ASSERT_EQ(drafts().size(), 1u);
+    const std::string killed = *drafts().begin();
 
-    // Named after a program that runs, locked by one whose numbers mean nothing here, or no draft of ours.
-    const std::string running = fmt::format(".draft-{}", getppid()), locked = ".draft-2147483646";
-    const std::set<std::string> others = {running, locked, ".draft-", ".draft-12ab", ".drafty", ".draft-2147483645"};
+    // Whatever program a draft names, even a running one or process 1, which always runs: only its lock and its age
+    // tell. A fresh one may be written by a game on a file system without locks; none of the others is a draft.
+    const std::string sandboxed = ".draft-1-00c0ffee00c0ffee", running = fmt::format(".draft-{}", getppid()),
+                      locked = ".draft-2147483646", fresh = ".draft-2147483644-0123456789abcdef";
+    const std::set<std::string> others = {".draft-", ".draft-12ab", ".drafty", ".draft-2147483645"};
+    for (const std::string& name : {sandboxed, running, locked, fresh})
+        Plant(Files::DataFolder() / name, "half a town");
     for (const std::string& other : others) Plant(Files::DataFolder() / other, "half a town");
     fs::remove(Files::DataFolder() / ".draft-2147483645");
     fs::create_directory(Files::DataFolder() / ".draft-2147483645");
+    for (const std::string& name : drafts())
+        if (name != fresh && name != killed) age(name);
     const int writer = open((Files::DataFolder() / locked).c_str(), O_RDONLY);
     ASSERT_EQ(flock(writer, LOCK_EX), 0);
     EXPECT_FALSE(Save("Harbour"));
-    EXPECT_EQ(drafts(), others);
+    std::set<std::string> left = others;
+    left.insert({killed, locked, fresh});
+    EXPECT_EQ(drafts(), left);
+
     close(writer);
+    age(killed);
     EXPECT_FALSE(Save("Harbour"));
-    EXPECT_FALSE(drafts().contains(locked));
-    EXPECT_TRUE(drafts().contains(running));
+    left.erase(killed);
+    left.erase(locked);
+    EXPECT_EQ(drafts(), left);
 }
 
 TEST_F(Mishaps, NoStateOfTheListHidesATown) {
@@ -387,7 +407,7 @@ TEST_F(Mishaps, MutatedFilesNeitherCrashNorHangNorWrite) {
 }
 
 TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
-    Play(SmallTown + std::string("\n save Sound"));
+    Play(SmallTown + std::string("\n tool window \n click 4 1 5 left \n save Sound"));
     const SaveDataSerializable sound = SaveLoadSystem::Instance->Records();
     const nlohmann::ordered_json file = nlohmann::ordered_json::parse(SaveFormat::Write(sound));
     const auto renamed = [&](const std::string& from, const std::string& to) {
@@ -403,23 +423,37 @@ TEST_F(Mishaps, AListUnderAnotherNameOrNoneCountsAmongThePiecesLeftOut) {
     nlohmann::ordered_json forestOnNothing = nlohmann::ordered_json::parse(SaveFormat::Write(SaveDataSerializable()));
     forestOnNothing["largeGridDataList"] =
         nlohmann::ordered_json::parse(R"([{"coords": {"x": 10, "y": 1, "z": 16}, "blockDataIndex": 5}])");
+    const auto twice = [&](const std::string& list) {
+        nlohmann::ordered_json changed = file;
+        changed[list].push_back(changed[list][0]);
+        return changed;
+    };
+    // A list may also be misspelt as another that the file holds already.
+    std::string plantsAsDoors = file.dump(4);
+    plantsAsDoors.replace(plantsAsDoors.find("\"grassDataList\""), 15, "\"wallDataList\"");
     ASSERT_GT(sound.smallGridDataList.size(), 1u);
     ASSERT_GT(sound.grassDataList.size(), 1u);
-    const std::tuple<const char*, nlohmann::ordered_json, std::size_t> cases[] = {
-        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList"), sound.smallGridDataList.size()},
-        {"plants misspelt", renamed("grassDataList", "grassDataLizt"), sound.grassDataList.size()},
-        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis"), 1},
-        {"no doors, so nobody at them", without("wallDataList"), 1 + sound.characterDataList.size()},
-        {"the list of towns", nlohmann::ordered_json::parse(R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})"),
-         3 + 5},
-        {"nothing", nlohmann::ordered_json::object(), 6},
-        {"a forest with nothing under it", forestOnNothing, 1},
+    ASSERT_GT(sound.wallDataList.size(), 1u);
+    ASSERT_GT(sound.characterDataList.size(), 0u);
+    const std::tuple<const char*, std::string, std::size_t> cases[] = {
+        {"slots misspelt", renamed("smallGridDataList", "smamlGridDataList").dump(4), sound.smallGridDataList.size()},
+        {"plants misspelt", renamed("grassDataList", "grassDataLizt").dump(4), sound.grassDataList.size()},
+        {"props misspelt", renamed("placeablePropDataList", "placeablePropDataLis").dump(4), 1},
+        {"no doors, so nobody at them", without("wallDataList").dump(4), 1 + sound.characterDataList.size()},
+        {"plants misspelt as the doors, so nobody at them", plantsAsDoors,
+         sound.grassDataList.size() + sound.wallDataList.size() + sound.characterDataList.size()},
+        {"a slot given twice", twice("smallGridDataList").dump(4), 1},
+        {"a plant given twice", twice("grassDataList").dump(4), 1},
+        {"a person given twice", twice("characterDataList").dump(4), 1},
+        {"the list of towns", R"({"filesNamesList": ["Harbour", "Mill", "Quay"]})", 3 + 5},
+        {"nothing", "{}", 6},
+        {"a forest with nothing under it", forestOnNothing.dump(4), 1},
     };
     std::vector<std::pair<std::string, std::size_t>> told;
     const Subscription partly = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
         [&](const std::string& name, std::size_t leftOut) { told.emplace_back(name, leftOut); });
     for (const auto& [what, text, leftOut] : cases) {
-        Plant(File("Patchy"), text.dump(4));
+        Plant(File("Patchy"), text);
         const Folder before = Contents();
         told.clear();
         Play("load Patchy");
@@ -465,18 +499,26 @@ TEST_F(Mishaps, AFileTooLargeForAnyTownIsRefusedBeforeItIsRead) {
         Plant(file, "{");
         fs::resize_file(file, Huge);
     }
-    std::vector<std::string> refused;
+    std::vector<std::pair<std::string, SaveFiles::Refusal>> refused;
     const Subscription refusal = SaveLoadSystem::OnLoadRefused_Event.Subscribe(
-        [&](const std::string& name, const auto&...) { refused.push_back(name); });
-    const auto refusesTheTownButListsBoth = [&] {
+        [&](const std::string& name, SaveFiles::Refusal why) { refused.emplace_back(name, why); });
+    // A memory check would refuse them too, but only once they had been read.
+    const auto refusesTheTownButListsBothUnopened = [&] {
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        for (const fs::path& file : {File("Huge"), ListFile()}) inotify_add_watch(watch, file.c_str(), IN_OPEN);
         refused.clear();
         Play("load Huge");
-        return refused == std::vector<std::string>{"Huge"} && Listed() == std::vector<std::string>{"Harbour", "Huge"};
+        const bool listed = Listed() == std::vector<std::string>{"Harbour", "Huge"};
+        inotify_event opened{};
+        const bool unopened = read(watch, &opened, sizeof opened) < 0 && errno == EAGAIN;
+        close(watch);
+        const std::vector<std::pair<std::string, SaveFiles::Refusal>> damaged = {{"Huge", SaveFiles::Refusal::Damaged}};
+        return watch >= 0 && unopened && refused == damaged && listed;
     };
-    EXPECT_TRUE(refusesTheTownButListsBoth());
+    EXPECT_TRUE(refusesTheTownButListsBothUnopened());
     EXPECT_EQ(fs::file_size(File("Huge")), Huge);
     EXPECT_EQ(fs::file_size(ListFile()), Huge);
-    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, refusesTheTownButListsBoth());
+    EXPECT_WITH_LITTLE_MEMORY(std::size_t{512} << 20, refusesTheTownButListsBothUnopened());
 }
 
 TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
@@ -501,6 +543,29 @@ TEST_F(Mishaps, ATownThatDoesNotFitInMemoryIsRefused) {
                });
     }());
     EXPECT_EQ(SaveFiles::Load("Heavy").value().file.largeGridDataList.size(), Blocks) << "with memory enough";
+}
+
+TEST_F(Mishaps, AFileOfAnyShapeIsReadInLittleMoreMemoryThanItsRecordsTake) {
+    std::string slots, empties;
+    for (int i = 0; i < 1'000'000; ++i) {
+        slots += R"({"x":5,"y":1,"z":5},)";
+        empties += "{},";
+    }
+    slots.pop_back();
+    empties.pop_back();
+    const std::pair<const char*, std::string> shapes[] = {
+        {"a prop on a million slots",
+         R"({"placeablePropDataList":[{"position":{"x":16,"y":4,"z":16},"yPositionOffset":0,"yRotation":0,)"
+         R"("index":0,"occupiedSlotsList":[)" +
+             slots + "]}]}"},
+        {"a million empty objects in one entry", R"({"smallGridDataList":[[)" + empties + "]]}"},
+    };
+    for (const auto& [what, text] : shapes) {
+        SCOPED_TRACE(what);
+        Plant(File("Odd"), text);
+        EXPECT_WITH_LITTLE_MEMORY(text.size() + (48 << 20), SaveFiles::Load("Odd").has_value());
+    }
+    EXPECT_EQ(SaveFiles::Load("Odd").value().leftOut, 1u + 5) << "its one entry, and the five lists that it lacks";
 }
 
 /// Runs `work` as process 1 of a PID namespace of its own, as a sandboxed game runs, once the pipe `start` is closed.
@@ -566,6 +631,63 @@ TEST(TwoGames, SavingIntoOneFolderFromPidNamespacesOfTheirOwnKeepEveryTown) {
     const auto listed = SaveFiles::List().filesNamesList;
     EXPECT_EQ(std::set(listed.begin(), listed.end()), expected);
     EXPECT_EQ(std::distance(fs::directory_iterator(home.path), {}), 2 * Towns + 1) << "no draft is left";
+}
+
+/// Makes every `flock` of this process fail with ENOLCK from now on, as on a file system without locks. False where no
+/// filter can be set.
+bool LoseLocks() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        return false;
+    const int file = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    const bool lost = flock(file, LOCK_SH) != 0 && errno == ENOLCK;
+    close(file);
+    return lost;
+}
+
+TEST(TwoGames, AGameWithoutLocksSavesWhileAnotherInANamespaceOfItsOwnClearsDrafts) {
+    const TemporaryFolder home;
+    Files::SetDataFolder(home.path);
+    const fs::path done = home.path / "done";
+    constexpr int Towns = 40, NoFilter = 78;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    // The other game sees no program of this namespace running, so it has only the lock and the age to go by.
+    const pid_t cleaner = StartAsProcessOne(start, [&] {
+        for (int round = 0; round < 200'000 && !fs::exists(done); ++round) Files::RemoveDrafts(home.path);
+        return 0;
+    });
+    const pid_t saver = fork();
+    if (saver == 0) {
+        close(start[1]);
+        char go = 0;
+        while (read(start[0], &go, 1) < 0 && errno == EINTR) continue;
+        if (!LoseLocks()) _exit(NoFilter);
+        int failed = 0;
+        for (int town = 0; town < Towns; ++town) {
+            SaveDataSerializable file;
+            file.largeGridDataList.push_back({{town, 0, 0}, 0});
+            failed += !!SaveFiles::Save(fmt::format("Town {}", town), file);
+        }
+        std::ofstream{done};
+        _exit(failed);
+    }
+    close(start[1]);
+    close(start[0]);
+    int saved = 0, cleaned = 0;
+    waitpid(saver, &saved, 0);
+    waitpid(cleaner, &cleaned, 0);
+    ASSERT_TRUE(WIFEXITED(saved) && WIFEXITED(cleaned));
+    if (WEXITSTATUS(cleaned) == NoNamespace) GTEST_SKIP() << "no PID namespace can be made here";
+    if (WEXITSTATUS(saved) == NoFilter) GTEST_SKIP() << "no system call can be made to fail here";
+    EXPECT_EQ(WEXITSTATUS(saved), 0) << "saves that failed";
+    EXPECT_EQ(SaveFiles::List().filesNamesList.size(), std::size_t{Towns});
 }
 
 }  // namespace

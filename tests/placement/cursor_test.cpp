@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "placement/links/ladder_placement_system.h"
 #include "placement/links/stair_placement_system.h"
 #include "placement/nature/natural_props_placement_system.h"
 #include "placement/props/small_prop_placement_system.h"
@@ -51,6 +52,7 @@ bool PromisesAChange() {
         case VoxelOperation::Road: return Shows(The<RoadPlacementSystem>());
         case VoxelOperation::LargeVegetation: return Shows(The<NaturalPropsPlacementSystem>());
         case VoxelOperation::Stairs: return Shows(The<StairPlacementSystem>());
+        case VoxelOperation::Ladder: return Shows(The<LadderPlacementSystem>());
         case VoxelOperation::SmallProps: {
             const auto& props = The<SmallPropPlacementSystem>();
             const SmallPropGraphicalPiece* ghost = props.SelectedProp();
@@ -62,8 +64,9 @@ bool PromisesAChange() {
 }
 
 /// The village seen as a player sees it when the game starts, with each tool whose highlight tells exactly where a
-/// click acts: building, and taking away what is already there. A ladder's marker may linger between the columns, a
-/// balcony's three show the whole side, and the face marker shows every face in reach.
+/// click acts: building, and taking away what is already there. A balcony's three show the whole side, and the face
+/// marker shows every face in reach. A ladder's marker keeps its last place and colour off the columns, but never says
+/// "allowed" where no ladder can lean, so it keeps its promise as it lingers.
 class Cursor : public TownTest, public testing::WithParamInterface<const char*> {
 protected:
     Cursor() {
@@ -134,8 +137,8 @@ TEST_F(TreeCrowns, ATapOnACrownActsOnItsTree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Cursor,
-                         testing::Values("tool stone", "tool road", "tool forest", "tool stairs", "tool prop bench",
-                                         "tool road\nmode remove", "tool forest\nmode remove"));
+                         testing::Values("tool stone", "tool road", "tool forest", "tool stairs", "tool ladder",
+                                         "tool prop bench", "tool road\nmode remove", "tool forest\nmode remove"));
 
 }  // namespace
 }  // namespace hamletry

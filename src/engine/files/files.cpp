@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <random>
@@ -47,21 +47,22 @@ std::error_code WriteAndFlush(int descriptor, std::string_view content) {
 
 constexpr std::string_view DraftPrefix = ".draft-";
 
-/// The program that writes a draft is named in it; none when the name is no draft's. A draft is named
-/// `.draft-PID-TAG` with a random tag of hex digits, or `.draft-PID` by earlier versions of the game.
-std::optional<pid_t> WriterOf(std::string_view name) {
-    if (!name.starts_with(DraftPrefix)) return std::nullopt;
+/// Whether a file of the folder is a draft of ours: `.draft-PID-TAG`, after the program that writes it and a random tag
+/// of hex digits, or `.draft-PID` from earlier versions of the game.
+bool IsDraft(std::string_view name) {
+    if (!name.starts_with(DraftPrefix)) return false;
     const char* const end = name.data() + name.size();
     pid_t writer = 0;
     const auto read = std::from_chars(name.data() + DraftPrefix.size(), end, writer);
-    if (read.ec != std::errc() || writer <= 0) return std::nullopt;
+    if (read.ec != std::errc() || writer <= 0) return false;
     const std::string_view tag(read.ptr, end);
     const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    const bool tagged = tag.size() > 1 && tag[0] == '-' && std::ranges::all_of(tag.substr(1), isHexDigit);
-    return tag.empty() || tagged ? std::optional(writer) : std::nullopt;
+    return tag.empty() || (tag.size() > 1 && tag[0] == '-' && std::ranges::all_of(tag.substr(1), isHexDigit));
 }
 
-bool IsRunning(pid_t program) { return kill(program, 0) == 0 || errno == EPERM; }
+/// How long a draft that nobody holds locked is left alone after its last write: where the file system has no locks,
+/// its writer may still be at work. No save takes more than a moment.
+constexpr std::chrono::seconds Unwritten{60};
 
 /// Whether the opened file still bears that name.
 bool IsNamed(int descriptor, const fs::path& name) {
@@ -71,9 +72,15 @@ bool IsNamed(int descriptor, const fs::path& name) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-/// Locked by nobody else: a writer holds its lock from the moment it names its draft until the draft is renamed.
+/// Locked by nobody and not written for a while: a writer holds its lock from the moment it names its draft until the
+/// draft is renamed, and where it could not lock it, it writes without a pause. What the draft's name says of its
+/// writer proves nothing, since a game that runs in a PID namespace of its own is process 1 there, which always looks
+/// alive.
 bool IsAbandoned(int descriptor, const fs::path& draft) {
-    return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsNamed(descriptor, draft);
+    struct stat opened = {};
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 || fstat(descriptor, &opened) != 0) return false;
+    const auto written = std::chrono::system_clock::time_point(std::chrono::seconds(opened.st_mtim.tv_sec));
+    return std::chrono::system_clock::now() - written >= Unwritten && IsNamed(descriptor, draft);
 }
 
 /// A new, empty draft in the folder, locked. Its name is taken by creating it, so no other program, in this PID
@@ -89,8 +96,9 @@ int MakeDraft(const fs::path& folder, fs::path& draft, std::error_code& error) {
             error = LastError();
             return -1;
         }
+        // Where the file system has no locks, the draft is still written: nobody takes a draft that is being written.
+        while (flock(descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
         // Another program's clean-up may have taken the draft between its making and its lock.
-        flock(descriptor, LOCK_EX);
         if (IsNamed(descriptor, draft)) return descriptor;
         close(descriptor);
     }
@@ -202,8 +210,7 @@ std::error_code Write(const fs::path& file, std::string_view content) {
 void RemoveDrafts(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::optional<pid_t> writer = WriterOf(entry->path().filename().native());
-        if (!writer || IsRunning(*writer)) continue;
+        if (!IsDraft(entry->path().filename().native())) continue;
         const int descriptor = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) continue;
         if (IsAbandoned(descriptor, entry->path())) unlink(entry->path().c_str());

@@ -28,7 +28,7 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// namespaces of their own, never touch each other's drafts.
 [[nodiscard]] std::error_code Write(const std::filesystem::path& file, std::string_view content);
 /// Removes the drafts that `Write` left in the folder when its program was killed: only those whose lock is free and
-/// whose writer, as named in the draft, is not running here.
+/// that have not been written for a minute, whatever program their name gives.
 void RemoveDrafts(const std::filesystem::path& folder);
 
 }  // namespace hamletry::Files
