@@ -72,37 +72,45 @@ std::map<fs::path, std::string> Contents(const fs::path& folder) {
     return contents;
 }
 
-/// Loads the town from the menu under each limit. Each time it opens whole, or it is refused at the menu with the
-/// notice that says why; or else, under the lowest limits, the menu itself cannot start, and the program says so
-/// before it has touched the town. The process neither hangs nor crashes, and the data folder is left as it was.
-void ExpectEachLoadEndsWell(const fs::path& data, const std::string& town, std::size_t tiles,
-                            std::initializer_list<rlim_t> limits) {
+enum class Ending { MenuCannotStart, RefusedAtTheMenu, OpenedWhole, Wrong };
+
+Ending EndingOf(const Outcome& outcome, const std::string& town, std::size_t tiles) {
+    if (outcome.status == 2 && outcome.errors == "line 1: there is not enough memory\n") return Ending::MenuCannotStart;
+    const nlohmann::json& summary = outcome.summary;
+    if (outcome.status != 0 || !summary.is_object() ||
+        summary.value("errors", nlohmann::json()) != nlohmann::json::array() || summary.value("loading", true))
+        return Ending::Wrong;
+    const nlohmann::json refusal = {"This town cannot be opened", fmt::format(NotEnoughMemory, town), "Back"};
+    const auto notices = summary.value("notices", nlohmann::json());
+    const std::string open = summary.value("town", "?");
+    if (summary.value("scene", -1) == 1 && open == town && summary.value("tiles", 0u) == tiles &&
+        notices == nlohmann::json::array())
+        return Ending::OpenedWhole;
+    if (summary.value("scene", -1) == 0 && open.empty() && notices == nlohmann::json::array({refusal}))
+        return Ending::RefusedAtTheMenu;
+    return Ending::Wrong;
+}
+
+/// Loads the town from the menu under each limit, from the lowest. Each time it opens whole, or it is refused at the
+/// menu with the notice that says why; or else, under the lowest limits, the menu itself cannot start, and the program
+/// says so before it has touched the town. The process neither hangs nor crashes, the data folder is left as it was,
+/// and more memory never ends worse. The last ending is returned.
+Ending ExpectEachLoadEndsWell(const fs::path& data, const std::string& town, std::size_t tiles,
+                              std::initializer_list<rlim_t> limits) {
     const auto before = Contents(data);
+    Ending last = Ending::MenuCannotStart;
     for (const rlim_t megabytes : limits) {
         const Outcome outcome = Play(data, "menu\nload " + town + "\nwait 1", megabytes);
-        const std::string at = fmt::format("{} in {} MB: {}", town, megabytes, outcome.errors);
+        const std::string at = fmt::format("{} in {} MB, exit status {}: {} {}", town, megabytes, outcome.status,
+                                           outcome.errors, outcome.summary.dump());
         EXPECT_EQ(Contents(data), before) << at;
-        if (outcome.status == 2 && outcome.errors.starts_with("line 1: ")) {
-            EXPECT_THAT(outcome.errors, testing::HasSubstr("memory")) << at;
-            continue;
-        }
-        if (outcome.status != 0) {
-            ADD_FAILURE() << "exit status " << outcome.status << ", " << at;
-            continue;
-        }
-        const nlohmann::json& summary = outcome.summary;
-        EXPECT_EQ(summary["errors"], nlohmann::json::array()) << at;
-        EXPECT_EQ(summary["loading"], false) << at;
-        if (summary["scene"] == 1) {
-            EXPECT_EQ(summary["town"], town) << at;
-            EXPECT_EQ(summary["tiles"], tiles) << at;
-            EXPECT_EQ(summary["notices"], nlohmann::json::array()) << at;
-        } else {
-            EXPECT_EQ(summary["scene"], 0) << at << " is the menu";
-            const nlohmann::json notice = {"This town cannot be opened", fmt::format(NotEnoughMemory, town), "Back"};
-            EXPECT_EQ(summary["notices"], nlohmann::json::array({notice})) << at;
-        }
+        const Ending ending = EndingOf(outcome, town, tiles);
+        EXPECT_NE(ending, Ending::Wrong) << at;
+        if (ending == Ending::Wrong) continue;
+        EXPECT_GE(ending, last) << at;
+        last = ending;
     }
+    return last;
 }
 
 TEST(LittleMemory, ATownThatDoesNotFitAsItLoadsIsRefusedAtTheMenuAndLeftAlone) {
@@ -119,14 +127,19 @@ TEST(LittleMemory, ATownThatDoesNotFitAsItLoadsIsRefusedAtTheMenuAndLeftAlone) {
     const Outcome built = Play(data.path, *city + "\nsave city\nnew\n" + FullGrid + "save grid\nload city");
     ASSERT_EQ(built.status, 0) << built.errors;
     EXPECT_EQ(built.summary["errors"], nlohmann::json::array());
+    EXPECT_EQ(built.summary["town"], "city");
     const std::size_t cityTiles = built.summary["tiles"];
     const Outcome grid = Play(data.path, "load grid");
     ASSERT_EQ(grid.status, 0) << grid.errors;
+    EXPECT_EQ(grid.summary["town"], "grid");
     EXPECT_EQ(grid.summary["tiles"], 32 * 15 * 32);
 
-    ExpectEachLoadEndsWell(data.path, "city", cityTiles,
-                           {90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240});
-    ExpectEachLoadEndsWell(data.path, "grid", grid.summary["tiles"], {110, 140, 200, 240});
+    // The city takes some 150 MB at its largest, and the reserve 32 MB more.
+    EXPECT_EQ(ExpectEachLoadEndsWell(data.path, "city", cityTiles,
+                                     {90, 100, 110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 210, 220, 230, 240}),
+              Ending::OpenedWhole);
+    EXPECT_EQ(ExpectEachLoadEndsWell(data.path, "grid", grid.summary["tiles"], {110, 140, 200, 240}),
+              Ending::RefusedAtTheMenu);
 }
 
 }  // namespace
