@@ -55,21 +55,25 @@ constexpr const char* FullGrid =
     "tool stone\nfill 0 0 0 31 10 31\ntool large1\nfill 0 11 0 31 12 31\n"
     "tool large2\nfill 0 13 0 31 14 31\nwait 3";
 
-/// Eight rows of town houses three voxels deep across a stone floor, `height` voxels high.
+/// Eight rows of town houses three voxels deep across a stone floor, `height` voxels high, from the front edge of the
+/// grid on: at z = 0, 4, …, 28, with a lane of floor behind each.
 std::string TallRows(int height) {
     std::string lines = "tool stone\nfill 0 0 0 31 0 31\ntool random1\n";
-    for (int row = 0; row < 8; ++row) lines += fmt::format("fill 0 1 {} 31 {} {}\n", 4 * row + 1, height, 4 * row + 3);
+    for (int row = 0; row < 8; ++row) lines += fmt::format("fill 0 1 {} 31 {} {}\n", 4 * row, height, 4 * row + 2);
     return lines + "wait 3";
 }
 
-/// The processor time of the quicker of two loads, in milliseconds for each tile.
-double TileCostOfLoading(Player& player, const std::string& name) {
+/// The processor time of the quicker of two loads from the main menu, in milliseconds for each tile. With pictures it
+/// is the whole process's, since the renderer may share its work out.
+double TileCostOfLoading(Player& player, const std::function<void()>& load) {
+    const auto clock = player.HasDrawn() ? ProcessMs : ProcessorMs;
     double quickest = std::numeric_limits<double>::infinity();
     for (int time = 0; time < 2; ++time) {
         player.OpenMainMenu();
-        const double start = ProcessorMs();
-        player.Load(name);
-        quickest = std::min(quickest, ProcessorMs() - start);
+        if (player.HasDrawn()) DrawPicture(player);
+        const double start = clock();
+        load();
+        quickest = std::min(quickest, clock() - start);
         Require(player.Errors().empty(), "the town loads without an error");
     }
     return quickest / TilePlacementSystem::TileCount();
@@ -169,33 +173,44 @@ void MeasureTallGrid() {
     });
     Require(built.value_or(false), "the towns are built and saved");
     Player player(folder.path);
-    std::map<int, double> tileCost;
+    const auto name = [](int height) { return fmt::format("rows {}", height); };
+    std::map<int, double> tileCost, editCost;
+    const auto measureEdits = [&](std::string_view how) {
+        for (const int height : {Low, High}) {
+            player.OpenMainMenu();
+            player.Load(name(height));
+            const auto [added, worst] = CostOfAnEditOnTop(player, height);
+            editCost[height] = added;
+            Table::Row(fmt::format("a house taken off the top of the rows {} high and put back{}", height, how), added,
+                       "ms");
+            Table::Row("the worst frame of it", worst, "ms");
+        }
+        Table::Row(fmt::format("that edit on the high rows{}, against the low ones", how),
+                   editCost[High] / editCost[Low], "x", 1.2);
+    };
+
     for (const int height : {Low, High}) {
-        const std::string name = fmt::format("rows {}", height);
-        const double seconds = TimeToLoadSaved(player, name, [&] { player.Load(name); });
+        const double seconds = TimeToLoadSaved(player, name(height), [&] { player.Load(name(height)); });
         Table::Row(fmt::format("tiles, rows {} high", height), TilePlacementSystem::TileCount(), "");
         Table::Row("loading them", seconds, "s");
-        tileCost[height] = TileCostOfLoading(player, name);
+        tileCost[height] = TileCostOfLoading(player, [&] { player.Load(name(height)); });
         Table::Row("a tile of it, processor time", tileCost[height], "ms");
     }
     Table::Row(fmt::format("a tile of the rows {} high, against one of the rows {} high", High, Low),
                tileCost[High] / tileCost[Low], "x", 1.2);
-    std::map<int, double> editCost;
-    for (const int height : {Low, High}) {
-        player.OpenMainMenu();
-        player.Load(fmt::format("rows {}", height));
-        const auto [added, worst] = CostOfAnEditOnTop(player, height);
-        editCost[height] = added;
-        Table::Row(fmt::format("a house taken off the top of the rows {} high and put back", height), added, "ms");
-        Table::Row("the worst frame of it", worst, "ms");
-    }
-    Table::Row("that edit on the high rows, against the low ones", editCost[High] / editCost[Low], "x", 1.2);
+    measureEdits("");
+
     AddRenderer(player);
     for (const int height : {Low, High}) {
-        const std::string name = fmt::format("rows {}", height);
+        const std::string& town = name(height);
         Table::Row(fmt::format("loading the rows {} high with pictures, as in the window", height),
-                   TimeToLoadSaved(player, name, [&] { LoadWithPictures(player, name); }), "s");
+                   TimeToLoadSaved(player, town, [&] { LoadWithPictures(player, town); }), "s");
+        tileCost[height] = TileCostOfLoading(player, [&] { LoadWithPictures(player, town); });
+        Table::Row("a tile of it, processor time of the process", tileCost[height], "ms");
     }
+    Table::Row(fmt::format("a tile of the rows {} high with pictures, against one of the rows {} high", High, Low),
+               tileCost[High] / tileCost[Low], "x", 1.2);
+    measureEdits(" with pictures");
 }
 
 }  // namespace hamletry

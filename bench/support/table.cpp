@@ -10,7 +10,7 @@ namespace {
 bool withinBudget = true;
 
 void Print(std::string_view what, std::string_view measured, std::string_view budget, std::string_view remark = "") {
-    fmt::print("{:<68}{:>12}{:>12}{}\n", what, measured, budget, remark);
+    fmt::print("{:<78}{:>12}{:>12}{}\n", what, measured, budget, remark);
     std::fflush(stdout);
 }
 
@@ -24,7 +24,8 @@ void Heading(std::string_view group) {
 void Row(std::string_view what, double measured, std::string_view unit, std::optional<double> budget) {
     const bool over = budget && !(measured <= *budget);
     withinBudget &= !over;
-    const int decimals = measured < 1 ? 2 : measured < 20 ? 1 : 0;
+    // A ratio is read against a budget near it.
+    const int decimals = measured < 1 || unit == "x" ? 2 : measured < 20 ? 1 : 0;
     Print(fmt::format("  {}", what), fmt::format("{:.{}f} {:<2}", measured, decimals, unit),
           budget ? fmt::format("{} {:<2}", *budget, unit) : "", over ? "  OVER" : "");
 }

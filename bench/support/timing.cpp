@@ -22,6 +22,8 @@ double Read(clockid_t clock) {
 
 double ProcessorMs() { return Read(CLOCK_THREAD_CPUTIME_ID); }
 
+double ProcessMs() { return Read(CLOCK_PROCESS_CPUTIME_ID); }
+
 double WallMs() { return Read(CLOCK_MONOTONIC); }
 
 double WaitFor(const std::function<void()>& work) {

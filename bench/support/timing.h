@@ -9,6 +9,8 @@ class Player;
 
 /// The time for which this thread has run. Unlike the wall clock, it stands still while other programs have their turn.
 double ProcessorMs();
+/// The same for all the threads of the process.
+double ProcessMs();
 double WallMs();
 /// What it took to load the program and its libraries.
 inline double launchMs = 0;

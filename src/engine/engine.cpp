@@ -15,7 +15,9 @@
 namespace hamletry {
 namespace {
 
+/// Nothing can be clicked while the interface hides the scene, so no ray is cast then.
 Collider* ColliderUnderPointer() {
+    if (Engine::hurry) return nullptr;
     const Camera* camera = Camera::Main();
     const Vec2 pointer = Input::PointerPosition();
     if (!camera || !camera->PixelRect().Contains(pointer)) return nullptr;

@@ -213,6 +213,55 @@ TEST_F(Tiles, ATallHouseLooksTheSameHoweverItGrew) {
     EXPECT_EQ(looks(), built) << "covered and cleared, split and joined, and a neighbour come and gone";
 }
 
+/// Notes the pieces that are changed or moved, as the renderer hears of them.
+class ChangedPieces : private MeshRenderer::Observer {
+public:
+    ChangedPieces() {
+        MeshRenderer::observer = this;
+        for (const MeshRenderer* renderer : Scene::Root().GetAllInChildren<MeshRenderer>()) {
+            before.insert(renderer);
+            OnShown(*renderer);
+        }
+    }
+    ~ChangedPieces() override { MeshRenderer::observer = nullptr; }
+
+    /// Of the pieces below `root` that were there before and still are, those that changed and those that did not.
+    std::pair<std::vector<const Object*>, std::vector<const Object*>> Kept(const Object& root) const {
+        std::pair<std::vector<const Object*>, std::vector<const Object*>> kept;
+        for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
+            if (before.contains(renderer) && !renderer->Owner().IsDoomed())
+                (changed.contains(renderer) ? kept.first : kept.second).push_back(&renderer->Owner());
+        return kept;
+    }
+
+private:
+    // As the renderer does: a piece announces its next move once its place has been read.
+    void OnShown(const MeshRenderer& renderer) override { renderer.Owner().LocalToWorld(); }
+    void OnChanged(const MeshRenderer& renderer) override {
+        changed.insert(&renderer);
+        renderer.Owner().LocalToWorld();
+    }
+    void OnHidden(const MeshRenderer& renderer) override { before.erase(&renderer); }
+
+    std::set<const MeshRenderer*> before, changed;
+};
+
+TEST_F(Tiles, AStoreyPutOnATallHouseOrTakenOffItLeavesTheStoreysBelowWhereTheyStand) {
+    Play("tool stone\nfill 4 0 4 6 0 6\ntool random1\nfill 5 1 5 5 11 5\nwait 1");
+    const Object& houses = *Generator(3).Owner().Find("Graphics Parent");
+    const float below = LevelEditorComponent::VoxelPosition({5, 9, 5}).y;
+    for (const bool filled : {true, false}) {
+        SCOPED_TRACE(filled ? "put on" : "taken off");
+        const ChangedPieces pieces;
+        LevelEditorComponent::Instance->SetTileContents({5, 12, 5}, filled);
+        player.RunUntilQueueIsEmpty();
+        player.Wait(0.5f);
+        const auto [changed, unchanged] = pieces.Kept(houses);
+        EXPECT_GE(unchanged.size(), 9u);
+        for (const Object* piece : changed) EXPECT_GT(piece->Position().y, below) << piece->name;
+    }
+}
+
 TEST_F(Tiles, BounceInAndShrinkAway) {
     for (int kind = 0; kind < 5; ++kind)
         for (const bool filled : {true, false}) {

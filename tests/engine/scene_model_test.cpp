@@ -240,6 +240,50 @@ TEST_F(SceneModel, RightAnglesReadBackExactlyUnderMirrors) {
     }
 }
 
+/// Counts the moves that its object is told of.
+class Follower : public Component {
+public:
+    int moves = 0;
+
+private:
+    void OnMoved() override { ++moves; }
+};
+
+TEST_F(SceneModel, AnObjectHandedToAParentThatStandsWhereItsOwnStoodHasNotMoved) {
+    const auto placed = [](const char* name, Vec3 position, float yaw) -> Object& {
+        return Object::Create(name).SetLocalPosition(position).SetLocalRotation(Yaw(yaw));
+    };
+    Object& origin = placed("origin", Vec3(0), 0);
+    Object& home = placed("home", {6, 3, -9}, 90);
+    const struct {
+        const char* what;
+        Object* to;
+        bool moves;
+    } cases[] = {
+        {"its twin", &placed("twin", {6, 3, -9}, 90), false},
+        {"one turned otherwise", &placed("turned", {6, 3, -9}, 180), true},
+        {"one elsewhere", &placed("elsewhere", {6, 4, -9}, 90), true},
+        {"one at the origin", &origin, true},
+        {"the top of the scene", nullptr, false},
+    };
+    for (const auto& [what, to, moves] : cases) {
+        SCOPED_TRACE(what);
+        Object& from = to == nullptr ? origin : home;
+        Object& object = from.AddChild("object", {1, 0, 2});
+        Object& child = object.AddChild("child", {0, 1, 0});
+        auto& objectFollower = object.Add<Follower>();
+        auto& childFollower = child.Add<Follower>();
+        const Vec3 before = child.Position();  // Also lets both hear of their next move.
+        object.SetParent(to);
+        EXPECT_EQ(objectFollower.moves, moves);
+        EXPECT_EQ(childFollower.moves, moves);
+        EXPECT_EQ(object.Parent(), to);
+        EXPECT_LT(glm::distance(child.Position(), (to ? *to : Scene::Root()).TransformPoint({1, 1, 2})), 1e-5f);
+        EXPECT_EQ(child.Position() == before, !moves);
+        object.Destroy();
+    }
+}
+
 TEST(OrderedMap, ReplacingAValueKeepsItsPlace) {
     OrderedMap<int, char> map;
     for (const int key : {3, 1, 2}) map[key] = 'a';

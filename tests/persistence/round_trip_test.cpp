@@ -2,12 +2,15 @@
 
 #include "content/town/block_types.h"
 #include "engine/scene/scene.h"
+#include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
+#include "placement/props/small_prop_graphical_piece.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "player/random_builder.h"
 #include "state/settings.h"
 #include "support/town_queries.h"
 #include "support/town_test.h"
+#include "world/effects/clickable_object.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/placement/grid_3by3_slot_base.h"
 #include "world/placement/voxel_grid_placement_base.h"
@@ -87,6 +90,29 @@ TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreT
     EXPECT_EQ(TilePlacementSystem::Instance->SelectedTileType(), TileType::Stone);
     Play("tool prop bench");
     EXPECT_EQ(SmallPropPlacementSystem::Instance->SelectedProp()->GetCurrentRotation(), 0);
+}
+
+TEST_F(RoundTrip, TheMomentTheLoadingScreenGoesThePointerMeetsTheTownAgainAndAClickBuilds) {
+    Play("fill 4 0 4 6 0 6 \n tool prop bench \n click 5 0 5 up \n save Harbour");
+    const auto benchUnderPointer = [] {
+        for (const auto* prop : Scene::Root().GetAllInChildren<SmallPropGraphicalPiece>())
+            if (SmallPropPlacementSystem::Instance->IsPlaced(prop)) return prop->clickableObject->mouseOnThisObject;
+        return false;
+    };
+    for (const bool onBench : {true, false}) {
+        SCOPED_TRACE(onBench ? "on the bench" : "on the floor");
+        player.BeginLoading("Harbour");
+        player.Step();
+        // The pointer rests there all the while, and is neither moved nor pressed before the town can be seen.
+        player.PointAt({onBench ? Int3(5, 0, 5) : Int3(4, 0, 4), Dir::Up});
+        ASSERT_TRUE(player.IsLoading());
+        while (player.IsLoading() || LoadingScreen::Instance->loadingScreenObj->IsActive()) player.Step();
+        EXPECT_EQ(benchUnderPointer(), onBench);
+        if (onBench) continue;
+        player.Click();
+        player.RunUntilQueueIsEmpty();
+        EXPECT_TRUE(TilePlacementSystem::TileExists({4, 1, 4}));
+    }
 }
 
 TEST_F(RoundTrip, ATownOpenedWhileAnotherLoadsStillGrowsItsRoofs) {

@@ -113,9 +113,12 @@ void Object::SetParent(Object* newParent) {
     Object& holder = newParent ? *newParent : Scene::MutableRoot();
     for (const Object* ancestor = &holder; ancestor; ancestor = ancestor->parent)
         if (ancestor == this) throw std::logic_error("An object cannot be its own ancestor.");
+    const auto placeOfParent = [this] { return Parent() ? parent->LocalToWorld() : Mat4(1); };
+    const Mat4 before = placeOfParent();
     Unlink();
     holder.Append(*this);
-    MarkMoved();
+    // What keeps its place in the world has not moved, and those who follow it need not hear of it.
+    if (placeOfParent() != before) MarkMoved();
     RefreshActivity();
 }
 

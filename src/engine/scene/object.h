@@ -73,7 +73,8 @@ public:
 
     /// Null for an object at the top of the scene.
     Object* Parent() const { return parent && parent->parent ? parent : nullptr; }
-    /// Keeps the local position, rotation and scale.
+    /// Keeps the local position, rotation and scale. Under a parent that stands just where the last one stood the
+    /// object has not moved, and its components are not told of a move.
     void SetParent(Object* newParent);
     std::vector<Object*> Children() const;
     /// The first descendant of that name, depth first, or null.

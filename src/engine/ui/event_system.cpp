@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -91,6 +92,9 @@ void EventSystem::Process() {
     EventSystem* events = Current();
     if (!events) return;
     events->shortcutAnswer = nullptr;
+    // Nothing can be pointed at or chosen behind a loading screen, and laying out every canvas would cost each of the
+    // many steps of a picture.
+    if (Engine::hurry) return;
     Guarded([events] {
         const std::vector<Layout::Element> elements = Canvas::ArrangeAll();
         const std::vector<Object*> hits = Hits(elements, Input::PointerPosition());

@@ -38,7 +38,7 @@ public:
     /// The button that a shortcut clicked in this frame, or null. What else listens to that key may leave it be.
     static Button* ShortcutAnswer() { return current ? current->shortcutAnswer.Get() : nullptr; }
 
-    /// The frame loop's part.
+    /// The frame loop's part. While `Engine::hurry` is set it leaves the pointer and the keys alone.
     static void Process();
 
 private:

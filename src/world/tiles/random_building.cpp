@@ -36,7 +36,6 @@ void RandomBuilding::CreateBuilding(Int3 baseCoords, int storeys, RandomBuilding
 
 void RandomBuilding::CreateModularBuilding(bool aboveIsNotBuilding, Int3 baseCoords, RandomBuilding* going) {
     buildingType = BuildingType::Modular;
-    Owner().SetLocalRotation(NoRotation);
     openTop = aboveIsNotBuilding;
     const TileType below = TilePlacementSystem::GetTileType(baseCoords + Dir::Down);
     onLargeBuilding = below == TileType::LargeBuilding_Style1 || below == TileType::LargeBuilding_Style2;

@@ -76,11 +76,13 @@ void RandomBuildingGenerator::Build(Int3 base, int height, std::optional<float> 
     RandomBuilding* going = TakeGoingBuilding(base, yaw);
     Scene::Build([&] {
         Object& object = TemplateFor(facing).Instantiate(graphicsParent.Get());
+        // In its place before it is made, so that the storeys it takes over from the building before it stay where
+        // they stand.
+        object.SetLocalPosition(LevelEditorComponent::VoxelPosition(base)).SetLocalRotation(Yaw(yaw));
+        object.SetLocalScale(defaultBuildingScale);
         auto& building = *object.Get<RandomBuilding>();
         building.Init(*this);
         building.CreateBuilding(base, height, going);
-        object.SetLocalPosition(LevelEditorComponent::VoxelPosition(base)).SetLocalRotation(Yaw(yaw));
-        object.SetLocalScale(defaultBuildingScale);
         placedBuildingsDict[base] = building;
     });
 }
