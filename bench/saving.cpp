@@ -1,6 +1,11 @@
 #include <fstream>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/files/files.h"
 #include "engine/platform/main_loop.h"
 #include "groups.h"
@@ -77,6 +82,33 @@ double TileCostOfLoading(Player& player, const std::function<void()>& load) {
         Require(player.Errors().empty(), "the town loads without an error");
     }
     return quickest / TilePlacementSystem::TileCount();
+}
+
+/// The processor time of a whole headless player that plays the lines on the data folder, the quickest of three.
+double ProcessorMsOfScenario(const std::filesystem::path& data, const std::string& lines) {
+    const TemporaryFolder scratch;
+    const std::filesystem::path script = scratch.path / "scenario";
+    Require(!Files::Write(script, lines), "the scenario is written");
+    const std::string program = (Files::ShippedFolder() / "hamletry-scenario").string();
+    double quickest = std::numeric_limits<double>::infinity();
+    for (int time = 0; time < 3; ++time) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execl(program.c_str(), program.c_str(), "--data", data.c_str(), script.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        Require(child > 0 && wait4(child, &status, 0, &usage) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                "the headless player plays the scenario");
+        const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+        quickest = std::min(quickest, ms(usage.ru_utime) + ms(usage.ru_stime));
+    }
+    return quickest;
 }
 
 double Total(const Times& frames) { return frames.Mean() * static_cast<double>(frames.each.size()); }
@@ -174,7 +206,7 @@ void MeasureTallGrid() {
     Require(built.value_or(false), "the towns are built and saved");
     Player player(folder.path);
     const auto name = [](int height) { return fmt::format("rows {}", height); };
-    std::map<int, double> tileCost, editCost;
+    std::map<int, double> tileCost, editCost, tiles;
     const auto measureEdits = [&](std::string_view how) {
         for (const int height : {Low, High}) {
             player.OpenMainMenu();
@@ -191,13 +223,20 @@ void MeasureTallGrid() {
 
     for (const int height : {Low, High}) {
         const double seconds = TimeToLoadSaved(player, name(height), [&] { player.Load(name(height)); });
-        Table::Row(fmt::format("tiles, rows {} high", height), TilePlacementSystem::TileCount(), "");
+        tiles[height] = TilePlacementSystem::TileCount();
+        Table::Row(fmt::format("tiles, rows {} high", height), tiles[height], "");
         Table::Row("loading them", seconds, "s");
         tileCost[height] = TileCostOfLoading(player, [&] { player.Load(name(height)); });
         Table::Row("a tile of it, processor time", tileCost[height], "ms");
     }
     Table::Row(fmt::format("a tile of the rows {} high, against one of the rows {} high", High, Low),
                tileCost[High] / tileCost[Low], "x", 1.2);
+    // As a player meets it: a process that opens the menu and loads the town, less one that only opens the menu.
+    const double menu = ProcessorMsOfScenario(folder.path, "menu\n");
+    for (const int height : {Low, High})
+        tileCost[height] =
+            (ProcessorMsOfScenario(folder.path, fmt::format("menu\nload {}\n", name(height))) - menu) / tiles[height];
+    Table::Row("the same, each loaded by a whole headless process", tileCost[High] / tileCost[Low], "x", 1.1);
     measureEdits("");
 
     AddRenderer(player);
