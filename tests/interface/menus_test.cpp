@@ -221,6 +221,17 @@ TEST_F(PauseMenu, ADamagedTownIsRefusedInWords) {
     EXPECT_FALSE(Shows("Town"));
 }
 
+TEST_F(PauseMenu, ATownGivenUpForWantOfMemoryIsToldOfInTheMainMenusPlace) {
+    Play("load Town\nwait 0.5");
+    SaveLoadSystem::OnLoadRefused_Event.Raise("Town", SaveFiles::Refusal::OutOfMemory);
+    Play("wait 0.5");
+    EXPECT_TRUE(Shows("There is not enough memory to open \"Town\"."));
+    EXPECT_FALSE(Shows("New town")) << "the notice would lie over the buttons";
+    Press({"Back"});
+    EXPECT_FALSE(Shows("not enough memory"));
+    EXPECT_TRUE(Shows("New town"));
+}
+
 TEST_F(PauseMenu, SaysWhyATownCannotBeOpened) {
     namespace fs = std::filesystem;
     const fs::path folder = Files::DataFolder();

@@ -4,6 +4,7 @@
 #include "content/interface/heads_up_display.h"
 #include "content/interface/interface_core.h"
 #include "content/interface/pause_panel.h"
+#include "interface/menus/main_menu_ui.h"
 #include "interface/settings/game_manager.h"
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
@@ -17,14 +18,14 @@ using namespace Ui;
 struct Notice {
     Object& canvas;
     std::vector<Ref<Label>> paragraphs;
+    Button& close;
 };
 
 Notice AddNotice(Object& display, const char* name, Text title, Text closing, int paragraphs = 1) {
     Object& canvas = AddCanvas(name, Theme::NoticeLayer, &display);
     Object& dialog = Dialog(Group(canvas, "Place", {.anchor = Anchor::Top, .padding = {0, 94}}), std::move(title), 900);
-    Notice notice{canvas, {}};
-    for (int i = 0; i < paragraphs; ++i)
-        notice.paragraphs.emplace_back(Paragraph(dialog, {}, Theme::BodySize, Theme::FadedInk));
+    std::vector<Ref<Label>> lines;
+    for (int i = 0; i < paragraphs; ++i) lines.emplace_back(Paragraph(dialog, {}, Theme::BodySize, Theme::FadedInk));
     Button& close = TextButton(dialog, std::move(closing), Icon::None, Emphasis::Primary);
     RectOf(close).maxSize.x = 420;
     close.shortcuts = {"Cancel", "Menu"};
@@ -33,7 +34,7 @@ Notice AddNotice(Object& display, const char* name, Text title, Text closing, in
         canvas.SetActive(false);
     });
     canvas.SetActive(false);
-    return notice;
+    return {canvas, std::move(lines), close};
 }
 
 Text WhyNotOpened(const std::string& name, SaveFiles::Refusal refusal) {
@@ -81,12 +82,15 @@ void AddTownInPartNotice(Object& display) {
 
 }  // namespace
 
-void AddRefusedTownNotice(Object& display) {
+void AddRefusedTownNotice(Object& display, MainMenuUI& menu) {
     const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Back"));
     if (!refusedForMemory) return;
     notice.paragraphs[0]->text =
         WhyNotOpened(*std::exchange(refusedForMemory, std::nullopt), SaveFiles::Refusal::OutOfMemory);
     notice.canvas.SetActive(true);
+    // In the buttons' place until it is read, rather than over them: once they have been shown as the menu starts.
+    menu.Invoke(0, [&menu] { menu.mainMenuObj->SetActive(false); });
+    OnClick(notice.close, [&menu] { menu.EnableMainMenu(); });
 }
 
 void AddGameInterface() {

@@ -98,7 +98,7 @@ void AddMainMenu() {
     const SettingsMenu& settings = AddSettingsPanel(canvas);
     menu.settingsMenuObj = settings.settingMenuObj;
     OnClick(*settings.backButton, goBack);
-    AddRefusedTownNotice(canvas);
+    AddRefusedTownNotice(canvas, menu);
 }
 
 }  // namespace hamletry
