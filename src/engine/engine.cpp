@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/speakers.h"
+#include "engine/core/log.h"
+#include "engine/core/memory_reserve.h"
 #include "engine/input/input.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
@@ -25,9 +27,7 @@ Collider* ColliderUnderPointer() {
     return hit ? hit->collider : nullptr;
 }
 
-}  // namespace
-
-void Engine::Step(float seconds) {
+void RunFrame(float seconds) {
     Time::Advance(seconds);
     InputFeed::BeginFrame();
     EventSystem::Process();
@@ -43,5 +43,30 @@ void Engine::Step(float seconds) {
     Scene::ChangeIfAsked();
     if (Speakers* speakers = Speakers::Current()) speakers->Update();
 }
+
+/// Runs part of a frame. Once the reserve is spent, the first allocation that fails after it ends the frame, which
+/// can no longer be trusted to finish well, and the scene is given up.
+template <class Part>
+void Sheltered(Part part) {
+    try {
+        part();
+    } catch (const std::bad_alloc&) {
+        if (!MemoryReserve::WasSpent() || !Engine::OnShortage) throw;
+        Log::OutOfMemory();
+        Scene::Close();
+        MemoryReserve::Return();
+        Engine::OnShortage();
+        if (!Scene::IsChangeAsked()) throw;
+        Scene::ChangeIfAsked();
+    }
+}
+
+}  // namespace
+
+void Engine::Step(float seconds) {
+    Sheltered([seconds] { RunFrame(seconds); });
+}
+
+void Engine::ChangeScene() { Sheltered(Scene::ChangeIfAsked); }
 
 }  // namespace hamletry

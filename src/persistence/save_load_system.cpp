@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/memory_reserve.h"
 #include "engine/engine.h"
+#include "persistence/loading_screen.h"
 #include "persistence/town_replay.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "state/prefs_manager.h"
@@ -68,14 +69,23 @@ void SaveLoadSystem::OnStart() {
 }
 
 void SaveLoadSystem::OnUpdate() {
-    if (!isLoading || !MemoryReserve::WasSpent()) return;
+    if (!holdsReserve || !MemoryReserve::WasSpent()) return;
     StopRoutines();
     GiveUpForMemory();
 }
 
 void SaveLoadSystem::OnDestroy() {
     if (isLoading) SetLoading(false);
-    MemoryReserve::Return();
+    if (holdsReserve) MemoryReserve::Return();
+}
+
+bool SaveLoadSystem::PrepareToOpen(const std::string& name) {
+    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, name);
+    if (name.empty() || MemoryReserve::Take()) return true;
+    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, "");
+    Log::Warning("The town \"{}\" was not opened.", name);
+    OnLoadRefused_Event.Raise(name, SaveFiles::Refusal::OutOfMemory);
+    return false;
 }
 
 void SaveLoadSystem::RecordBlocks(BlockType type, Event<Int3>& placed, Event<Int3>& removed) {
@@ -118,11 +128,13 @@ std::error_code SaveLoadSystem::Save(const std::string& fileName) {
     return {};
 }
 
-// The reserve is held from the reading of the file to the end of the rebuilding, whose steps cannot stop halfway.
+// The reserve is held from the building of the scene to the first picture of the town, and every step until then
+// runs to its end. It was taken when the town was asked for, unless the town was named otherwise.
 void SaveLoadSystem::Load() {
     SaveFiles::Refusal refusal = SaveFiles::Refusal::OutOfMemory;
     std::optional<SaveFormat::Readable<SaveDataSerializable>> read;
-    if (MemoryReserve::Take()) read = SaveFiles::Load(saveFileName, refusal);
+    holdsReserve = true;
+    if (!MemoryReserve::WasSpent() && MemoryReserve::Take()) read = SaveFiles::Load(saveFileName, refusal);
     if (read && MemoryReserve::WasSpent()) {
         read.reset();
         refusal = SaveFiles::Refusal::OutOfMemory;
@@ -131,8 +143,12 @@ void SaveLoadSystem::Load() {
         StartRoutine(LoadData(std::move(read->file), read->leftOut));
         return;
     }
-    MemoryReserve::Return();
+    ReturnReserve();
     Refuse(refusal);
+}
+
+void SaveLoadSystem::ReturnReserve() {
+    if (std::exchange(holdsReserve, false)) MemoryReserve::Return();
 }
 
 void SaveLoadSystem::Refuse(SaveFiles::Refusal refusal) {
@@ -143,6 +159,7 @@ void SaveLoadSystem::Refuse(SaveFiles::Refusal refusal) {
 
 void SaveLoadSystem::GiveUpForMemory() {
     SetLoading(false);
+    ReturnReserve();
     Refuse(SaveFiles::Refusal::OutOfMemory);
 }
 
@@ -150,14 +167,15 @@ Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadab
     SetLoading(true);
     TownReplay replay(*this, saveData, std::move(file));
     co_await replay.Run();
-    if (MemoryReserve::WasSpent()) {
-        GiveUpForMemory();
-        co_return;
-    }
-    MemoryReserve::Return();
+    if (MemoryReserve::WasSpent()) co_return GiveUpForMemory();
     SetLoading(false);
     OnDataLoaded_Event.Raise();
     if (const std::size_t leftOut = unreadable + replay.LeftOut()) OnLoadedInPart_Event.Raise(saveFileName, leftOut);
+    // The first picture of the town is drawn once the loading screen has gone, and takes memory of its own.
+    while (LoadingScreen::Instance && LoadingScreen::Instance->loadingScreenObj->IsActive()) co_await NextFrame{};
+    co_await NextFrame{};
+    if (MemoryReserve::WasSpent()) co_return GiveUpForMemory();
+    ReturnReserve();
 }
 
 void SaveLoadSystem::SetLoading(bool loading) {

@@ -59,6 +59,12 @@ public:
     /// Meanwhile the player cannot edit, and the town cannot be saved.
     bool isLoading = false;
 
+    /// What the menu does before it asks for the town scene: names the town that the scene is to open, and takes the
+    /// memory reserve at once, so that it covers the building of the scene as well. When not even the reserve fits,
+    /// the town is refused for want of memory, nothing is named, and false is returned: the caller stays where it is.
+    /// An empty name asks for a new town, which needs no reserve.
+    static bool PrepareToOpen(const std::string& name);
+
     /// A result that tests true is the reason of the failure (see `SaveFiles`); the earlier file is then whole.
     [[nodiscard]] std::error_code Save(const std::string& fileName);
     static std::error_code DeleteSavedFile(const std::string& filename) { return SaveFiles::Delete(filename); }
@@ -86,10 +92,13 @@ private:
     void Load();
     void Refuse(SaveFiles::Refusal refusal);
     void GiveUpForMemory();
+    void ReturnReserve();
     Routine LoadData(SaveDataSerializable file, std::size_t unreadable);
     void SetLoading(bool loading);
 
     SaveData saveData;
+    /// From the start of a load until the first picture of the town, or its refusal.
+    bool holdsReserve = false;
 };
 
 }  // namespace hamletry

@@ -55,6 +55,7 @@ Routine TownReplay::Run() {
     system.OnGrassDataLoaded_Event.Raise();
     co_await BeforeCharacters;
     co_await LoadCharacters();
+    TellHowManyWereSkipped();
     record.OrderLike(file);
     system.OnCharacterDataLoaded_Event.Raise();
 }
@@ -94,14 +95,18 @@ Routine TownReplay::LoadLargeGrid() {
 }
 
 Routine TownReplay::LoadWalls() {
+    // The bar is told once a frame: a tween for each of many records that cannot be used would fill the memory.
+    std::size_t unreported = 0;
     for (const WallData& wall : file.wallDataList) {
-        UpdateLoadedDataCount();
+        ++unreported;
         if (!Check(wall, "door or window")) continue;
+        UpdateLoadedDataCount(std::exchange(unreported, 0));
         WallDecorationSystem::currentDecorationType = wall.wallType;
         Guarded(
             [&] { WallDecorationSystem::PlacedWallsDictGlobal.at(wall.coords)->AddDecoration(wall.facingDirection); });
         co_await NextFrame{};
     }
+    if (unreported > 0) UpdateLoadedDataCount(unreported);
 }
 
 Routine TownReplay::LoadSmallGrid() {
@@ -210,14 +215,28 @@ bool TownReplay::Check(const Record& saved, const char* what) {
     return usable;
 }
 
+// The first of each kind is told of at once, and the rest in one line at the end: a damaged file may hold millions.
 void TownReplay::Skip(const char* what) {
-    Log::Warning("A saved {} cannot be used, and is skipped.", what);
+    if (++skipped[what] == 1) Log::Warning("A saved {} cannot be used, and is skipped.", what);
     ++leftOut;
 }
 
 void TownReplay::Replaced(const char* what) {
-    Log::Warning("A saved {} is given again for its place, and the earlier one is skipped.", what);
+    if (++replaced[what] == 1)
+        Log::Warning("A saved {} is given again for its place, and the earlier one is skipped.", what);
     ++leftOut;
+}
+
+void TownReplay::TellHowManyWereSkipped() const {
+    for (const auto& [what, count] : skipped)
+        if (count > 1)
+            Log::Warning("In all, {} saved records of the kind \"{}\" cannot be used, and are skipped.", count, what);
+    for (const auto& [what, count] : replaced)
+        if (count > 1)
+            Log::Warning(
+                "In all, {} saved records of the kind \"{}\" are given again for their places, and the earlier "
+                "ones are skipped.",
+                count, what);
 }
 
 void TownReplay::UpdateLoadedDataCount(std::size_t steps) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/core/ordered_map.h"
 #include "engine/time/routine.h"
 #include "persistence/save_data.h"
 #include "world/grids/slot_batch.h"
@@ -40,6 +43,8 @@ private:
     void Skip(const char* what);
     /// Counts and logs a record that a later one for its place replaces.
     void Replaced(const char* what);
+    /// Logs the number of records of each kind that were skipped, where there was more than one.
+    void TellHowManyWereSkipped() const;
     /// The usable records, but of several for one place only the last, which would replace the others.
     template <class Record, class Place>
     std::vector<const Record*> Lasting(const std::vector<Record>& records, const char* what, Place Record::*place);
@@ -50,6 +55,8 @@ private:
     const std::size_t totalDataLoadCount;
     std::size_t currentLoadedData = 0;
     std::size_t leftOut = 0;
+    /// By kind of record, in the order in which they were first met.
+    OrderedMap<std::string_view, std::size_t> skipped, replaced;
 };
 
 }  // namespace hamletry

@@ -4,6 +4,10 @@
 #include <functional>
 #include <new>
 
+#include <LinearMath/btAlignedAllocator.h>
+#include <RecastAlloc.h>
+
+#include "engine/navigation/nav_mesh.h"
 #include "support/little_memory.h"
 
 namespace hamletry {
@@ -38,10 +42,28 @@ bool SpendsTheReserveThenThrows(const std::function<void*()>& allocate, void (*f
 TEST(MemoryReserve, AFailedAllocationSpendsItOnceAndThenThrowsAndNeverGivesNull) {
     const auto withNew = [] { return static_cast<void*>(new char[Mebibyte]); };
     const auto deleteArray = [](void* block) { delete[] static_cast<char*>(block); };
-    // As Bullet and Recast get their memory.
     const auto forLibraries = [] { return MemoryReserve::Allocate(Mebibyte); };
     EXPECT_WITH_LITTLE_MEMORY(MemoryReserve::Size + 16 * Mebibyte, SpendsTheReserveThenThrows(withNew, deleteArray));
     EXPECT_WITH_LITTLE_MEMORY(MemoryReserve::Size + 16 * Mebibyte, SpendsTheReserveThenThrows(forLibraries, std::free));
+}
+
+/// A floor of four by four, walkable all over.
+NavMesh WalkableFloor() {
+    Mesh floor;
+    for (const Vec3 corner : {Vec3(0, 0, 0), Vec3(0, 0, 4), Vec3(4, 0, 4), Vec3(4, 0, 0)})
+        floor.vertices.push_back({.position = corner});
+    floor.indices = {0, 1, 2, 0, 2, 3};
+    return NavMesh::Build(floor, {{-1, -1, -1}, {5, 1, 5}}, {});
+}
+
+// The physics and the navigation take their memory through their own entry points, which would hand on a null.
+TEST(MemoryReserve, ThePhysicsAndTheNavigationGetTheirMemoryFromIt) {
+    ASSERT_FALSE(WalkableFloor().polygons.empty());
+    const auto forPhysics = [] { return btAlignedAlloc(Mebibyte, 16); };
+    const auto freePhysics = [](void* block) { btAlignedFree(block); };
+    const auto forNavigation = [] { return rcAlloc(Mebibyte, RC_ALLOC_PERM); };
+    EXPECT_WITH_LITTLE_MEMORY(MemoryReserve::Size + 16 * Mebibyte, SpendsTheReserveThenThrows(forPhysics, freePhysics));
+    EXPECT_WITH_LITTLE_MEMORY(MemoryReserve::Size + 16 * Mebibyte, SpendsTheReserveThenThrows(forNavigation, rcFree));
 }
 
 }  // namespace

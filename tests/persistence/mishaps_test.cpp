@@ -90,6 +90,9 @@ protected:
         savedLines += line.starts_with("SaveData saved to: ");
         warnings += level == Log::Level::Warning;
     });
+    std::size_t leftOut = 0;
+    const Subscription inPart = SaveLoadSystem::OnLoadedInPart_Event.Subscribe(
+        [this](const std::string&, std::size_t count) { leftOut = count; });
 };
 
 TEST_F(Mishaps, TheFileHasTheDocumentedForm) {
@@ -358,8 +361,11 @@ TEST_F(Mishaps, TheLargestNumbersInAnyFieldAreSkippedSafely) {
         });
         Plant(File("Extreme"), SaveFormat::Write(extreme));
         warnings = 0;
+        leftOut = 0;
         Play("load Extreme");
-        EXPECT_EQ(warnings, spoiled) << sign;
+        EXPECT_EQ(leftOut, spoiled) << sign;
+        // One line for the first of each kind of record, and one for how many of each there were in all.
+        EXPECT_LE(warnings, 1 + 2 * 6) << sign;
         ExpectTheTownOf(sound);
     }
 }

@@ -16,7 +16,6 @@
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
 #include "player/photographer.h"
-#include "state/prefs_manager.h"
 #include "world/editor/level_editor_component.h"
 #include "world/input/device_manager.h"
 #include "world/input/kestrone_inputs.h"
@@ -62,11 +61,17 @@ Player::Player(std::optional<std::filesystem::path> dataFolder) {
     RegisterScenes();
 }
 
-Player::~Player() { Scene::Close(); }
+Player::~Player() {
+    try {
+        Scene::Close();
+    } catch (const std::bad_alloc&) {
+        // What ran out has been told of already, and the process is about to end.
+    }
+}
 
 void Player::OpenMainMenu() {
     Scene::Load(0);
-    Scene::ChangeIfAsked();
+    Engine::ChangeScene();
     Step();
 }
 
@@ -78,9 +83,9 @@ void Player::OpenNewTown() {
 void Player::Save(const std::string& name) { std::ignore = SaveLoadSystem::Instance->Save(name); }
 
 void Player::BeginLoading(const std::string& name) {
-    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, name);
+    if (!SaveLoadSystem::PrepareToOpen(name)) return;
     Scene::Load(1);
-    Scene::ChangeIfAsked();
+    Engine::ChangeScene();
 }
 
 bool Player::IsLoading() const { return SaveLoadSystem::Instance && SaveLoadSystem::Instance->isLoading; }

@@ -4,10 +4,12 @@
 #include "content/interface/heads_up_display.h"
 #include "content/interface/interface_core.h"
 #include "content/interface/pause_panel.h"
+#include "engine/engine.h"
 #include "interface/menus/main_menu_ui.h"
 #include "interface/settings/game_manager.h"
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
+#include "state/prefs_manager.h"
 
 namespace hamletry {
 namespace {
@@ -52,12 +54,14 @@ Text WhyNotOpened(const std::string& name, SaveFiles::Refusal refusal) {
 /// A town that was given up for want of memory, which the main menu has yet to tell of.
 std::optional<std::string> refusedForMemory;
 
+// Only closing the scene frees what was built of the town, and the menu is what needs the least memory.
+void GiveUpForMemory(const std::string& name) {
+    refusedForMemory = name;
+    GameManager::LoadScene(GameManager::MainMenuScene);
+}
+
 void TellWhyNotOpened(const Notice& notice, const std::string& name, SaveFiles::Refusal refusal) {
-    // Only closing the scene frees what was built of the town, and the menu is what needs the least memory.
-    if (refusal == SaveFiles::Refusal::OutOfMemory) {
-        refusedForMemory = name;
-        return GameManager::LoadScene(GameManager::MainMenuScene);
-    }
+    if (refusal == SaveFiles::Refusal::OutOfMemory) return GiveUpForMemory(name);
     notice.paragraphs[0]->text = WhyNotOpened(name, refusal);
     notice.canvas.SetActive(true);
 }
@@ -84,13 +88,30 @@ void AddTownInPartNotice(Object& display) {
 
 void AddRefusedTownNotice(Object& display, MainMenuUI& menu) {
     const Notice notice = AddNotice(display, "Damaged town", Tr("This town cannot be opened"), Tr("Back"));
-    if (!refusedForMemory) return;
-    notice.paragraphs[0]->text =
-        WhyNotOpened(*std::exchange(refusedForMemory, std::nullopt), SaveFiles::Refusal::OutOfMemory);
-    notice.canvas.SetActive(true);
-    // In the buttons' place until it is read, rather than over them: once they have been shown as the menu starts.
-    menu.Invoke(0, [&menu] { menu.mainMenuObj->SetActive(false); });
     OnClick(notice.close, [&menu] { menu.EnableMainMenu(); });
+    const auto tell = [notice](const std::string& name) {
+        notice.paragraphs[0]->text = WhyNotOpened(name, SaveFiles::Refusal::OutOfMemory);
+        notice.canvas.SetActive(true);
+    };
+    // In the place of the buttons and of the list of towns until it is read, rather than over them.
+    const auto hideMenu = [&menu] {
+        menu.mainMenuObj->SetActive(false);
+        menu.loadGameMenuObj->SetActive(false);
+    };
+    // A town whose reserve of memory could not even be taken is refused before the menu has gone.
+    SaveLoadSystem::OnLoadRefused_Event.Connect(notice.canvas, [tell, hideMenu](const std::string& name, auto refusal) {
+        if (refusal != SaveFiles::Refusal::OutOfMemory) return;
+        tell(name);
+        hideMenu();
+    });
+    if (!refusedForMemory) return;
+    tell(*std::exchange(refusedForMemory, std::nullopt));
+    // Once the buttons have been shown as the menu starts.
+    menu.Invoke(0, hideMenu);
+}
+
+void GiveUpOpeningTownsForMemory() {
+    Engine::OnShortage = [] { GiveUpForMemory(PrefsManager::GetString(PrefsManager::LoadFile_PrefName)); };
 }
 
 void AddGameInterface() {

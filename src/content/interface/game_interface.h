@@ -8,8 +8,11 @@ namespace hamletry {
 void AddGameInterface();
 class MainMenuUI;
 
-/// For the main menu: says so, in the place of its buttons, when the game has come back to it from a town that did not
-/// fit in memory as it loaded.
+/// For the main menu: says so, in the place of its buttons, when a town does not fit in memory, whether the game has
+/// come back from it or it could not even be begun.
 void AddRefusedTownNotice(Object& display, MainMenuUI& menu);
+
+/// Sends the game back to the main menu, to tell of it, when memory runs out beyond the reserve while a town opens.
+void GiveUpOpeningTownsForMemory();
 
 }  // namespace hamletry

@@ -1,21 +1,32 @@
 #include "engine/core/memory_reserve.h"
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace hamletry::MemoryReserve {
 namespace {
 
-std::atomic<void*> reserve = nullptr;
-std::atomic<bool> spent = false;
+/// The reserve is made of pieces small enough to come from the heap's free space: what a town that was given up left
+/// free there can then hold the reserve for the next, which a block of its own would need fresh address space for.
+constexpr std::size_t PieceSize = std::size_t{64} << 10, Pieces = Size / PieceSize;
+
+std::array<void*, Pieces> pieces{};
+std::atomic<bool> held = false, spent = false;
+std::atomic<std::size_t> spends = 0;
+
+void FreePieces() {
+    for (void*& piece : pieces) std::free(std::exchange(piece, nullptr));
+}
 
 /// Frees the reserve for the allocation that has just failed. False when there was none.
 bool Spend() {
-    void* const block = reserve.exchange(nullptr);
-    if (!block) return false;
-    std::free(block);
+    if (!held.exchange(false)) return false;
+    FreePieces();
     spent = true;
+    ++spends;
     return true;
 }
 
@@ -28,20 +39,28 @@ void OnShortage() {
 
 bool Take() {
     spent = false;
-    if (reserve) return true;
+    if (held) return true;
     std::set_new_handler(OnShortage);
     // Untouched, it costs address space and commitment, not pages: what a shortage is made of.
-    void* const block = std::malloc(Size);
-    if (!block) return false;
-    if (void* const other = reserve.exchange(block)) std::free(other);
+    for (void*& piece : pieces) {
+        piece = std::malloc(PieceSize);
+        if (!piece) {
+            FreePieces();
+            return false;
+        }
+    }
+    held = true;
     return true;
 }
 
 void Return() {
-    if (void* const block = reserve.exchange(nullptr)) std::free(block);
+    if (held.exchange(false)) FreePieces();
+    spent = false;
 }
 
 bool WasSpent() { return spent; }
+
+std::size_t Spends() { return spends; }
 
 void* Allocate(std::size_t bytes) {
     for (;;) {

@@ -1,6 +1,7 @@
 #include "engine/platform/main_loop.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -71,14 +72,20 @@ int RunInWindow(const std::string& title, int firstScene) {
         Scene::ChangeIfAsked();
         Loop(window);
     } catch (const std::bad_alloc&) {
-        fmt::print(stderr, "{} cannot run: there is not enough memory.\n", title);
+        std::fprintf(stderr, "%s cannot run: there is not enough memory.\n", title.c_str());
         status = EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{} cannot run: {}\n", title, error.what());
         status = EXIT_FAILURE;
     }
-    Scene::Close();
-    Preferences::Save();
+    try {
+        Scene::Close();
+        Preferences::Save();
+    } catch (const std::bad_alloc&) {
+        // The scene could not be taken down whole, and would fail again as the program ends.
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     return status;
 }
 

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
@@ -72,6 +74,8 @@ int Scene::Index() { return state.index; }
 
 void Scene::Open(const Builder& build) {
     Close();
+    // What the old scene freed goes back to the system, rather than wait in the heap for the new one.
+    malloc_trim(0);
     Build(build);
     StartPending();
 }
@@ -84,6 +88,8 @@ void Scene::ChangeIfAsked() {
         state.scenes[index]();
     });
 }
+
+bool Scene::IsChangeAsked() { return state.nextIndex.has_value(); }
 
 void Scene::Close() {
     Object& root = MutableRoot();

@@ -41,6 +41,8 @@ public:
     static void LateUpdate();
     static void DestroyDoomed();
     static void ChangeIfAsked();
+    /// Whether `Load` has asked for a change that is still to be made.
+    static bool IsChangeAsked();
 
 private:
     friend class Component;

@@ -3,7 +3,7 @@
 #include "interface/menus/load_game_menu.h"
 #include "interface/menus/main_menu_ui.h"
 #include "interface/settings/game_manager.h"
-#include "state/prefs_manager.h"
+#include "persistence/save_load_system.h"
 
 namespace hamletry {
 
@@ -21,8 +21,7 @@ void LoadGameButton::OnEnable() {
 
 void LoadGameButton::Button_OnClicked() {
     PlayClickSound();
-    PrefsManager::SetString(PrefsManager::LoadFile_PrefName, fileName);
-    MainMenuUI::Instance->PlayGame();
+    if (SaveLoadSystem::PrepareToOpen(fileName)) MainMenuUI::Instance->PlayGame();
 }
 
 void LoadGameButton::DeleteButton_OnClicked() {
