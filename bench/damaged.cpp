@@ -5,6 +5,7 @@
 #include "persistence/save_files.h"
 #include "persistence/save_format.h"
 #include "player/temporary_folder.h"
+#include "support/scenario_process.h"
 #include "support/table.h"
 #include "support/timing.h"
 #include "support/towns.h"
@@ -47,7 +48,37 @@ std::vector<Shape> DamagedTowns() {
     };
 }
 
+/// Settings files of a shape that no game writes, as large as one is read.
+std::vector<Shape> DamagedPreferences() {
+    const auto emptyUnderKeys = [](int count) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += fmt::format(R"({}"k{}":{{}})", i ? "," : "", i);
+        return text + "}";
+    };
+    return {
+        {"88,301 empty objects under keys (1 MiB)", emptyUnderKeys(88'301)},
+        {"44,000 empty objects under keys", emptyUnderKeys(44'000)},
+        {"an array of 349,503 empty objects", fmt::format("[{}]", Repeated("{}", 349'503))},
+        {"half a million nested arrays",
+         fmt::format(R"({{"i":{}{}}})", std::string(Million / 2, '['), std::string(Million / 2, ']'))},
+    };
+}
+
 void Plant(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+/// The main menu comes up as quickly whatever the settings file holds.
+void MeasureDamagedPreferences() {
+    const TemporaryFolder folder;
+    Plant(folder.path / "preferences",
+          R"({"MusicVolume": 0.5, "SoundVolume": 0.8, "CameraInvertX": 1, "RenderScale": 0.75})");
+    const double sound = ProcessorMsOfScenario(folder.path, "menu\n");
+    Table::Row("the main menu, by a whole headless process, with sound settings", sound, "ms");
+    for (const auto& [what, text] : DamagedPreferences()) {
+        Plant(folder.path / "preferences", text);
+        Table::Row(fmt::format("the same, settings of {}, against that", what),
+                   ProcessorMsOfScenario(folder.path, "menu\n") / sound, "x", 1.5);
+    }
+}
 
 }  // namespace
 
@@ -87,6 +118,7 @@ void MeasureDamaged() {
     Table::Row("the main menu with a list of that first shape, against the city",
                WaitFor([&] { player.OpenMainMenu(); }) / city, "x", 1);
     std::filesystem::remove(list);
+    MeasureDamagedPreferences();
 }
 
 }  // namespace hamletry

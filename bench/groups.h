@@ -14,7 +14,7 @@ void MeasureDrawing();
 void MeasureFullGrid();
 /// Rows of houses as high as a grid of four storeys and of fifteen.
 void MeasureTallGrid();
-/// Opening town files and lists of a shape that the game never writes.
+/// Opening town files, lists and settings of a shape that the game never writes.
 void MeasureDamaged();
 /// The real program in a window, on a virtual screen.
 void MeasureRest();

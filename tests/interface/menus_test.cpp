@@ -163,13 +163,33 @@ TEST_F(PauseMenu, TrimsTheNameAndRefusesOneWithNothingVisible) {
     EXPECT_TRUE(FileOf("Harbour"));
     for (const char* blank : {"   ", "\u00A0", "\u200B", "\uFEFF", "\u2028", "\u3000\u180E\u2060"}) {
         SaveAs(blank);
-        EXPECT_TRUE(Shows("Not saved: a town cannot have this name.")) << blank;
+        EXPECT_TRUE(Shows("Not saved: your town needs a name.")) << blank;
         EXPECT_FALSE(Shows("Your town is saved")) << blank;
     }
     EXPECT_THAT(SaveLoadSystem::LoadFilesData().filesNamesList, testing::ElementsAre("Town", "Harbour"));
     const auto towns = std::ranges::count_if(std::filesystem::directory_iterator(Files::DataFolder()),
                                              [](const auto& entry) { return entry.path().extension() == ".json"; });
     EXPECT_EQ(towns, 3) << "two and the list";
+}
+
+TEST_F(PauseMenu, SaysWhatIsWrongWithATypedName) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"   ", "Not saved: your town needs a name."},
+        {" \t \t", "Not saved: your town needs a name."},
+        {"Old/Town", "Not saved: a town cannot have this name. Try one without slashes or colons."},
+        {"Harbour", "Your town is saved"},
+    };
+    for (const auto& [name, answer] : cases) {
+        if (!FindWidget(NameField)) Press({"Menu"});
+        Press({NameField});
+        for (int letter = 0; letter < 8; ++letter) hands->Tap(Key::Backspace);
+        InputFeed::Type(name);
+        player.Step(2);
+        Press({"Save"});
+        EXPECT_TRUE(Shows(answer)) << name;
+        EXPECT_EQ(Shows("Not saved"), answer.starts_with("Not saved")) << name;
+    }
+    EXPECT_THAT(SaveLoadSystem::LoadFilesData().filesNamesList, testing::ElementsAre("Town", "Harbour"));
 }
 
 TEST_F(PauseMenu, ATownThatCannotBeDeletedStaysListedAndSaysSo) {

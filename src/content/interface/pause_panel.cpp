@@ -5,6 +5,7 @@
 #include "content/interface/manual_panel.h"
 #include "content/interface/settings_panel.h"
 #include "content/town/global_states.h"
+#include "engine/text/utf8.h"
 #include "interface/menus/gameplay_menu.h"
 #include "interface/settings/game_manager.h"
 #include "interface/utilities/object_events.h"
@@ -14,8 +15,11 @@ namespace {
 
 using namespace Ui;
 
-Text WhyNotSaved(std::error_code failure) {
+/// Of the name that was tried, as the field holds it.
+Text WhyNotSaved(std::error_code failure, const std::string& name) {
     using enum std::errc;
+    // Blanks are trimmed before a save, so that a name of nothing else is no name at all.
+    if (failure == invalid_argument && Utf8::Trimmed(name).empty()) return Tr("Not saved: your town needs a name.");
     if (failure == invalid_argument)
         return Tr("Not saved: a town cannot have this name. Try one without slashes or colons.");
     if (failure == filename_too_long) return Tr("Not saved: this name is too long.");
@@ -61,7 +65,8 @@ void AddSaving(Object& dialog, GameplayMenu& menu) {
     Object& failure = Card(messages, "Not saved", note);
     Label& failed = Paragraph(failure, {}, Theme::NoteSize, Theme::Warning);
     menu.saveFailedMessageObj = failure;
-    menu.OnSaveFailedEvent.Connect(failed, [&failed](std::error_code failure) { failed.text = WhyNotSaved(failure); });
+    menu.OnSaveFailedEvent.Connect(
+        failed, [&failed, &field](std::error_code failure) { failed.text = WhyNotSaved(failure, field.Value()); });
 }
 
 void AddFirstPage(Object& veil, GameplayMenu& menu) {

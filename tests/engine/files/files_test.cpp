@@ -10,6 +10,7 @@
 #include "engine/files/preferences.h"
 #include "player/temporary_folder.h"
 #include "support/little_memory.h"
+#include "support/little_time.h"
 
 namespace hamletry {
 namespace {
@@ -112,6 +113,64 @@ TEST_F(DataFolder, DamagedPreferencesReadAsDefaults) {
         Preferences::Save();
         Preferences::Reload();
         EXPECT_EQ(Preferences::GetInt("i"), 1);
+    }
+}
+
+TEST_F(DataFolder, EachPreferenceReadsAsItsKindAllows) {
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    const std::string sound = R"({"i": -3, "u": 4, "f": 0.5, "s": "text", "b": true, "n": null})";
+    const std::string odd = R"({"big": 3000000000, "least": -2147483648, "whole": 2.0, "e": 1e3})";
+    const std::string twice = R"({"i": 1, "i": 2, "f": 1, "f": {}, "s": [], "s": "last"})";
+    const std::string nested = R"({"o": {"i": 5, "f": [1]}, "a": [{"s": "in"}], "i": {"i": 5}, "f": )" + deep + "}";
+    const std::tuple<const std::string*, const char*, int, float, const char*> cases[] = {
+        {&sound, "i", -3, -3, "seven"},  {&sound, "u", 4, 4, "seven"},
+        {&sound, "f", 7, 0.5f, "seven"}, {&sound, "s", 7, 7, "text"},
+        {&sound, "b", 7, 7, "seven"},    {&sound, "n", 7, 7, "seven"},
+        {&odd, "big", 7, 3e9f, "seven"}, {&odd, "least", -2147483648, -2147483648.0f, "seven"},
+        {&odd, "whole", 7, 2, "seven"},  {&odd, "e", 7, 1000, "seven"},
+        {&twice, "i", 2, 2, "seven"},    {&twice, "f", 7, 7, "seven"},
+        {&twice, "s", 7, 7, "last"},     {&nested, "i", 7, 7, "seven"},
+        {&nested, "f", 7, 7, "seven"},   {&nested, "s", 7, 7, "seven"},
+    };
+    for (const auto& [text, key, whole, part, words] : cases) {
+        SCOPED_TRACE(fmt::format("{} of {}", key, text->substr(0, 60)));
+        ASSERT_FALSE(Files::Write(folder / "preferences", *text));
+        Preferences::Reload();
+        EXPECT_EQ(Preferences::GetInt(key, 7), whole);
+        EXPECT_EQ(Preferences::GetFloat(key, 7), part);
+        EXPECT_EQ(Preferences::GetString(key, "seven"), words);
+    }
+    ASSERT_FALSE(Files::Write(folder / "preferences", sound));
+    Preferences::Reload();
+    Preferences::SetString("s", "more");
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(folder / "preferences"), R"({
+  "b": true,
+  "f": 0.5,
+  "i": -3,
+  "n": null,
+  "s": "more",
+  "u": 4
+})");
+}
+
+TEST_F(DataFolder, APreferencesFileOfAnyShapeIsReadWithoutHoldingThePlayerUp) {
+    // Each as large as a preferences file may be. Read naively, the first two take many seconds.
+    std::string keys = "{";
+    for (int i = 0; i < 88'301; ++i) keys += fmt::format(R"("k{}":{{}},)", i);
+    std::string list = "[{}";
+    for (int i = 1; i < 349'503; ++i) list += ",{}";
+    const std::pair<std::string, int> cases[] = {
+        {keys + R"("i":1})", 1},
+        {list + "]", 7},
+        {R"({"i":1,"d":)" + std::string(500'000, '[') + std::string(500'000, ']') + "}", 1},
+    };
+    for (const auto& [text, whole] : cases) {
+        SCOPED_TRACE(text.substr(0, 20));
+        ASSERT_LE(text.size(), std::size_t{1} << 20);
+        ASSERT_FALSE(Files::Write(folder / "preferences", text));
+        Preferences::Reload();
+        EXPECT_WITHIN_PROCESSOR_SECONDS(2, Preferences::GetInt("i", 7) == whole);
     }
 }
 
