@@ -44,29 +44,28 @@ void RunFrame(float seconds) {
     if (Speakers* speakers = Speakers::Current()) speakers->Update();
 }
 
-/// Runs part of a frame. Once the reserve is spent, the first allocation that fails after it ends the frame, which
-/// can no longer be trusted to finish well, and the scene is given up.
-template <class Part>
-void Sheltered(Part part) {
+}  // namespace
+
+void Engine::Step(float seconds) {
+    RunSheltered([seconds] { RunFrame(seconds); });
+}
+
+void Engine::ChangeScene() { RunSheltered(Scene::ChangeIfAsked); }
+
+// Once the reserve is spent, the first allocation that fails after it ends the part, which can no longer be trusted to
+// finish well, and the scene is given up.
+void Engine::RunSheltered(const std::function<void()>& part) {
     try {
         part();
     } catch (const std::bad_alloc&) {
-        if (!MemoryReserve::WasSpent() || !Engine::OnShortage) throw;
+        if (!MemoryReserve::WasSpent() || !OnShortage) throw;
         Log::OutOfMemory();
         Scene::Close();
         MemoryReserve::Return();
-        Engine::OnShortage();
+        OnShortage();
         if (!Scene::IsChangeAsked()) throw;
         Scene::ChangeIfAsked();
     }
 }
-
-}  // namespace
-
-void Engine::Step(float seconds) {
-    Sheltered([seconds] { RunFrame(seconds); });
-}
-
-void Engine::ChangeScene() { Sheltered(Scene::ChangeIfAsked); }
 
 }  // namespace hamletry

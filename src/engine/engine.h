@@ -11,6 +11,9 @@ public:
     static void Step(float seconds);
     /// Makes the change of scene that was asked for at once, as the end of a frame would.
     static void ChangeScene();
+    /// Runs work of the program's own that belongs with the frame, such as its drawing, as the frame's steps are run:
+    /// want of memory in it is met as `OnShortage` says.
+    static void RunSheltered(const std::function<void()>& part);
 
     /// Asks the program to end after this frame.
     static inline bool quitRequested = false;

@@ -1,7 +1,10 @@
+#include "engine/core/memory_reserve.h"
 #include "engine/core/ordered_map.h"
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
+#include "support/little_memory.h"
 #include "support/scene_test.h"
 
 namespace hamletry {
@@ -115,6 +118,34 @@ TEST_F(SceneModel, ASceneChangeDropsWhatWasMadeMeanwhile) {
     Step(2);
     EXPECT_THAT(TakeDiary(), ElementsAre("a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
     EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(SceneModel, WantOfMemoryBeyondTheSpentReserveGivesTheSceneUpForTheOneAskedInstead) {
+    if (WatchesMemory()) GTEST_SKIP() << "the address sanitizer stops at an allocation that no memory could hold";
+    // The first failure spends the reserve, and the next is beyond it.
+    const auto build = [] {
+        Object::Create("town").Add<Witness>();
+        static char* volatile unheld = nullptr;
+        unheld = new char[std::size_t{1} << 46];
+        delete[] unheld;
+    };
+    Scene::Register({[] { Object::Create("menu").Add<Witness>(); }, build});
+    const auto before = std::exchange(Engine::OnShortage, [] {
+        diary.push_back("shortage");
+        Scene::Load(0);
+    });
+    ASSERT_TRUE(MemoryReserve::Take());
+    Scene::Load(1);
+    Step();
+    EXPECT_THAT(TakeDiary(), ElementsAre("shortage", "menu create", "menu enable", "menu start"));
+    EXPECT_EQ(Scene::Index(), 0);
+    EXPECT_FALSE(MemoryReserve::WasSpent()) << "given back, and ready to be taken again";
+    EXPECT_EQ(Scene::ObjectCount(), 1);
+
+    // Without a reserve nothing was set aside for it, and the program cannot go on.
+    Scene::Load(1);
+    EXPECT_THROW(Step(), std::bad_alloc);
+    Engine::OnShortage = before;
 }
 
 TEST_F(SceneModel, DelayedCallsKeepTheirOrderSurviveDisablingAndDieWithTheirOwner) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include <fcntl.h>
@@ -101,9 +100,11 @@ std::map<fs::path, std::uint64_t> Contents(const fs::path& folder) {
 enum class Ending { MenuCannotStart, RefusedAtTheMenu, OpenedWhole, Wrong };
 
 /// The one line that the scenario player prints when the menu, or the program around it, runs out of memory.
-bool SaysOnlyThatThereIsNotEnoughMemory(const std::string& errors) {
-    static const std::regex line("line [0-9]+: there is not enough memory\n");
-    return std::regex_match(errors, line);
+bool SaysOnlyThatThereIsNotEnoughMemory(std::string_view errors) {
+    constexpr std::string_view Start = "line ", End = ": there is not enough memory\n";
+    if (!errors.starts_with(Start) || !errors.ends_with(End)) return false;
+    const std::string_view number = errors.substr(Start.size(), errors.size() - Start.size() - End.size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 /// What the town says as it opens: nothing, or how many of its pieces were left out.

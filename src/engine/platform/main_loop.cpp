@@ -38,7 +38,7 @@ void Loop(Window& window) {
         CatchUp(std::chrono::duration<float>(now - std::exchange(lastPicture, now)).count());
         const bool shown = window.IsShown();
         if (shown) {
-            renderer.Draw(std::exchange(subject, Renderer::Subject::Everything));
+            Engine::RunSheltered([&] { renderer.Draw(std::exchange(subject, Renderer::Subject::Everything)); });
             window.Present();
         }
         if (now - lastSave > SavePeriod) {
