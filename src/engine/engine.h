@@ -10,8 +10,8 @@ public:
 
     /// Asks the program to end after this frame.
     static inline bool quitRequested = false;
-    /// Set while the interface hides the scene: only that is drawn, nothing is under the pointer, and the program may
-    /// run many steps for each picture.
+    /// Set while the interface hides the scene: only that is drawn, nothing is under the pointer, `Input` shows the
+    /// hands at rest but for the pointer's place, and the program may run many steps for each picture.
     static inline bool hurry = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/memory_reserve.h"
 #include "engine/engine.h"
+#include "persistence/loading_screen.h"
 #include "persistence/town_replay.h"
 #include "placement/props/small_prop_placement_system.h"
 #include "state/prefs_manager.h"
@@ -161,7 +162,9 @@ Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadab
 }
 
 void SaveLoadSystem::SetLoading(bool loading) {
-    isLoading = Engine::hurry = loading;
+    isLoading = loading;
+    // What the player does while the town is hidden is not seen, also in the last stretch of the screen's bar.
+    Engine::hurry = loading || (LoadingScreen::Instance && LoadingScreen::Instance->IsShown());
     Settings::EnableSoundEffects = !loading;
     if (KestroneInputs::Instance) KestroneInputs::Instance->SetEnabled(!loading);
 }
