@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer_handler.h"
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
 #include "placement/props/small_prop_graphical_piece.h"
@@ -96,6 +97,12 @@ TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreT
     EXPECT_EQ(SmallPropPlacementSystem::Instance->SelectedProp()->GetCurrentRotation(), 0);
 }
 
+/// Counts the times that the pointer came over its object.
+struct Hovers : PointerHandler {
+    int count = 0;
+    void OnHoverBegin() override { ++count; }
+};
+
 TEST_F(RoundTrip, TheMomentTheLoadingScreenGoesThePointerMeetsTheTownAgainAndAClickBuilds) {
     Play("fill 4 0 4 6 0 6 \n tool prop bench \n click 5 0 5 up \n save Harbour");
     const auto benchUnderPointer = [] {
@@ -110,7 +117,14 @@ TEST_F(RoundTrip, TheMomentTheLoadingScreenGoesThePointerMeetsTheTownAgainAndACl
         // The pointer rests there all the while, and is neither moved nor pressed before the town can be seen.
         player.PointAt({onBench ? Int3(5, 0, 5) : Int3(4, 0, 4), Dir::Up});
         ASSERT_TRUE(player.IsLoading());
-        while (player.IsLoading() || LoadingScreen::Instance->loadingScreenObj->IsActive()) player.Step();
+        const auto& curtain = LoadingScreen::Instance->loadingScreenObj->Find("Curtain")->Add<Hovers>();
+        bool benchMet = false;
+        while (player.IsLoading() || LoadingScreen::Instance->loadingScreenObj->IsActive()) {
+            player.Step();
+            benchMet |= benchUnderPointer();
+        }
+        EXPECT_FALSE(benchMet) << "the bench was under the pointer behind the screen";
+        EXPECT_EQ(curtain.count, 0) << "the screen heard the pointer";
         // The first frame in which the town is seen.
         player.Step();
         EXPECT_EQ(benchUnderPointer(), onBench);
