@@ -17,8 +17,8 @@ public:
 
     /// Asks the program to end after this frame.
     static inline bool quitRequested = false;
-    /// Set while the interface hides the scene: only that is drawn, nothing is under the pointer, and the program may
-    /// run many steps for each picture.
+    /// Set while the interface hides the scene: only that is drawn, nothing is under the pointer, `Input` shows the
+    /// hands at rest but for the pointer's place, and the program may run many steps for each picture.
     static inline bool hurry = false;
     /// Called when memory runs out beyond the reserve, in a frame or a change of scene, while what took the reserve
     /// is still to be given up. By then the scene has been closed, which frees what it took, and the reserve given

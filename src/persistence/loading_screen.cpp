@@ -1,6 +1,8 @@
 #include "persistence/loading_screen.h"
 
+#include "engine/engine.h"
 #include "engine/time/tween.h"
+#include "persistence/save_load_system.h"
 
 namespace hamletry {
 
@@ -17,9 +19,15 @@ void LoadingScreen::UpdateLoadingProgress(float newProgress) {
         if (newProgress < 1) return;
         loadingScreenObj->SetActive(false);
         fill(0);
+        UnveilTheTown();
     };
     Tween::Value(Owner(), loadingBarFillImage->fillAmount, newProgress, fill,
                  {.duration = barFillAnimDuration, .ease = Ease::OutQuad, .onComplete = hideWhenFull});
+}
+
+void LoadingScreen::UnveilTheTown() {
+    // Unless a town is being rebuilt still.
+    Engine::hurry = SaveLoadSystem::Instance && SaveLoadSystem::Instance->isLoading;
 }
 
 }  // namespace hamletry

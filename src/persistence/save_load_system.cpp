@@ -179,7 +179,9 @@ Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadab
 }
 
 void SaveLoadSystem::SetLoading(bool loading) {
-    isLoading = Engine::hurry = loading;
+    isLoading = loading;
+    // What the player does while the town is hidden is not seen, also in the last stretch of the screen's bar.
+    Engine::hurry = loading || (LoadingScreen::Instance && LoadingScreen::Instance->IsShown());
     Settings::EnableSoundEffects = !loading;
     if (KestroneInputs::Instance) KestroneInputs::Instance->SetEnabled(!loading);
 }

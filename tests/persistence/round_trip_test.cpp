@@ -1,7 +1,11 @@
 #include "player/round_trip.h"
 
 #include "content/town/block_types.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/pointer_handler.h"
 #include "persistence/loading_screen.h"
 #include "persistence/save_load_system.h"
 #include "placement/props/small_prop_graphical_piece.h"
@@ -10,6 +14,7 @@
 #include "state/settings.h"
 #include "support/town_queries.h"
 #include "support/town_test.h"
+#include "support/virtual_gamepad.h"
 #include "world/effects/clickable_object.h"
 #include "world/grids/voxel_grid_3by3.h"
 #include "world/placement/grid_3by3_slot_base.h"
@@ -92,6 +97,12 @@ TEST_F(RoundTrip, WhileLoadingNothingCanBeEditedOrSavedAndAfterwardsTheToolsAreT
     EXPECT_EQ(SmallPropPlacementSystem::Instance->SelectedProp()->GetCurrentRotation(), 0);
 }
 
+/// Counts the times that the pointer came over its object.
+struct Hovers : PointerHandler {
+    int count = 0;
+    void OnHoverBegin() override { ++count; }
+};
+
 TEST_F(RoundTrip, TheMomentTheLoadingScreenGoesThePointerMeetsTheTownAgainAndAClickBuilds) {
     Play("fill 4 0 4 6 0 6 \n tool prop bench \n click 5 0 5 up \n save Harbour");
     const auto benchUnderPointer = [] {
@@ -106,12 +117,104 @@ TEST_F(RoundTrip, TheMomentTheLoadingScreenGoesThePointerMeetsTheTownAgainAndACl
         // The pointer rests there all the while, and is neither moved nor pressed before the town can be seen.
         player.PointAt({onBench ? Int3(5, 0, 5) : Int3(4, 0, 4), Dir::Up});
         ASSERT_TRUE(player.IsLoading());
-        while (player.IsLoading() || LoadingScreen::Instance->loadingScreenObj->IsActive()) player.Step();
+        const auto& curtain = LoadingScreen::Instance->loadingScreenObj->Find("Curtain")->Add<Hovers>();
+        bool benchMet = false;
+        while (player.IsLoading() || LoadingScreen::Instance->loadingScreenObj->IsActive()) {
+            player.Step();
+            benchMet |= benchUnderPointer();
+        }
+        EXPECT_FALSE(benchMet) << "the bench was under the pointer behind the screen";
+        EXPECT_EQ(curtain.count, 0) << "the screen heard the pointer";
+        // The first frame in which the town is seen.
+        player.Step();
         EXPECT_EQ(benchUnderPointer(), onBench);
         if (onBench) continue;
         player.Click();
         player.RunUntilQueueIsEmpty();
         EXPECT_TRUE(TilePlacementSystem::TileExists({4, 1, 4}));
+    }
+}
+
+/// What the player's hands do while a town loads: they start a few frames in, and let go in the last stretch of the
+/// screen's bar, after the town is whole.
+struct Fidget {
+    const char* what;
+    std::string device = "pc";
+    std::function<void()> start, meanwhile = [] {}, stop = [] {};
+};
+
+class Fidgeting : public RoundTrip {
+protected:
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    static Object& Eye() { return Camera::Main()->Owner(); }
+    static float Distance() { return -Eye().Parent()->LocalPosition().z; }
+    static bool ScreenShows() { return LoadingScreen::Instance->loadingScreenObj->IsActive(); }
+
+    /// Where the camera stands once the town has been opened and has come to rest.
+    Pose Open(const Fidget& fidget) {
+        player.BeginLoading("Harbour");
+        InputFeed::MoveMouseTo(Vec2(Screen::size) / 2.f);
+        int frame = 0, afterwards = 0;
+        for (; player.IsLoading() || ScreenShows(); ++frame, player.Step()) {
+            afterwards += !player.IsLoading();
+            if (frame == 2) fidget.start();
+            if (frame >= 2 && afterwards < 3) fidget.meanwhile();
+            if (afterwards == 3) fidget.stop();
+        }
+        EXPECT_GE(afterwards, 3) << "the screen went before the hands let go";
+        player.Wait(2);
+        return {Eye().Position(), Eye().Rotation()};
+    }
+};
+
+TEST_F(Fidgeting, WhatTheHandsDoBehindTheLoadingScreenDoesNotMoveTheView) {
+    Play("fill 4 0 4 10 0 10 \n fill 6 1 6 7 3 7 \n save Harbour");
+    Window window(Window::Kind::Offscreen, Screen::size);
+    const VirtualGamepad pad(window);
+    const auto hold = [](auto button) {
+        return std::pair([button] { InputFeed::Press(button); }, [button] { InputFeed::Release(button); });
+    };
+    const auto [w, letGoOfW] = hold(Key::W);
+    const auto [q, letGoOfQ] = hold(Key::Q);
+    const auto [middle, letGoOfMiddle] = hold(MouseButton::Middle);
+    const auto nudge = [] { InputFeed::MoveMouseBy({8, -3}); };
+    const Vec2 centre = Vec2(Screen::size) / 2.f;
+    int spread = 0;
+    const std::vector<Fidget> fidgets = {
+        {"three notches of the wheel", "pc", [] { InputFeed::TurnWheel(3); }},
+        {"W held", "pc", w, [] {}, letGoOfW},
+        {"Q held", "pc", q, [] {}, letGoOfQ},
+        {"a drag with the middle button", "pc", middle, nudge, letGoOfMiddle},
+        {"the right stick held up", "pc", [&pad] { pad.Tilt(PadAxis::RightY, -1); }, [] {},
+         [&pad] { pad.Tilt(PadAxis::RightY, 0); }},
+        {"two fingers spreading", "mobile", [&spread] { spread = 0; },
+         [&] {
+             spread += 8;
+             InputFeed::PutFinger(0, centre - Vec2(40 + spread, 0));
+             InputFeed::PutFinger(1, centre + Vec2(40 + spread, 0));
+         },
+         [] {
+             InputFeed::LiftFinger(0);
+             InputFeed::LiftFinger(1);
+         }},
+    };
+    for (const Fidget& fidget : fidgets) {
+        SCOPED_TRACE(fidget.what);
+        Play("device " + fidget.device);
+        const Pose still = Open({"nothing", fidget.device, [] {}});
+        const Pose moved = Open(fidget);
+        EXPECT_LT(glm::distance(moved.position, still.position), 1e-3f);
+        EXPECT_GT(std::abs(glm::dot(moved.rotation, still.rotation)), 1 - 1e-6f);
+        if (fidget.device != "pc") continue;
+        // The hands are the player's again at once.
+        const float distance = Distance();
+        InputFeed::TurnWheel(1);
+        player.Wait(2);
+        EXPECT_LT(Distance(), distance - 1);
     }
 }
 

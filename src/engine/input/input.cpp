@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/input/input_feed.h"
 
 namespace hamletry {
@@ -57,6 +58,15 @@ struct Devices {
 
 Devices devices;
 
+/// What the game is shown of the devices. Behind a screen that hides the scene the hands seem at rest, so that what
+/// they did there is not taken up, summed or remembered for later; the pointer still goes where the mouse goes.
+const Devices& Seen() {
+    if (!Engine::hurry) return devices;
+    static Devices rest;
+    rest.pointer = devices.pointer;
+    return rest;
+}
+
 void Report(std::function<bool()> apply) { devices.reports.push_back(std::move(apply)); }
 
 bool MoveMouse(Vec2 pixels) {
@@ -68,7 +78,7 @@ bool MoveMouse(Vec2 pixels) {
 }
 
 bool TypeKey(Key key) {
-    if (Input::KeyTyped(key) || !devices.keys.Set(key, true)) return false;
+    if (std::ranges::count(devices.typedKeys, key) > 0 || !devices.keys.Set(key, true)) return false;
     devices.typedKeys.push_back(key);
     return true;
 }
@@ -100,28 +110,28 @@ bool RemoveFinger(int finger) {
 
 }  // namespace
 
-bool Input::KeyDown(Key key) { return devices.keys.Down(key); }
-bool Input::KeyHeld(Key key) { return devices.keys.Held(key); }
-bool Input::KeyUp(Key key) { return devices.keys.Up(key); }
-bool Input::KeyTyped(Key key) { return std::ranges::count(devices.typedKeys, key) > 0; }
-const std::string& Input::TypedText() { return devices.typedText; }
+bool Input::KeyDown(Key key) { return Seen().keys.Down(key); }
+bool Input::KeyHeld(Key key) { return Seen().keys.Held(key); }
+bool Input::KeyUp(Key key) { return Seen().keys.Up(key); }
+bool Input::KeyTyped(Key key) { return std::ranges::count(Seen().typedKeys, key) > 0; }
+const std::string& Input::TypedText() { return Seen().typedText; }
 
-bool Input::MouseDown(MouseButton button) { return devices.mouse.Down(button); }
-bool Input::MouseHeld(MouseButton button) { return devices.mouse.Held(button); }
-bool Input::MouseUp(MouseButton button) { return devices.mouse.Up(button); }
-Vec2 Input::MouseMotion() { return devices.mouseMotion; }
-float Input::WheelMotion() { return devices.wheelMotion; }
+bool Input::MouseDown(MouseButton button) { return Seen().mouse.Down(button); }
+bool Input::MouseHeld(MouseButton button) { return Seen().mouse.Held(button); }
+bool Input::MouseUp(MouseButton button) { return Seen().mouse.Up(button); }
+Vec2 Input::MouseMotion() { return Seen().mouseMotion; }
+float Input::WheelMotion() { return Seen().wheelMotion; }
 
-bool Input::PadDown(PadButton button) { return devices.pad.Down(button); }
-bool Input::PadHeld(PadButton button) { return devices.pad.Held(button); }
-bool Input::PadUp(PadButton button) { return devices.pad.Up(button); }
+bool Input::PadDown(PadButton button) { return Seen().pad.Down(button); }
+bool Input::PadHeld(PadButton button) { return Seen().pad.Held(button); }
+bool Input::PadUp(PadButton button) { return Seen().pad.Up(button); }
 
 float Input::PadPosition(PadAxis axis) {
-    const float raw = devices.padAxes[static_cast<int>(axis)];
+    const float raw = Seen().padAxes[static_cast<int>(axis)];
     return glm::sign(raw) * glm::clamp((std::abs(raw) - DeadZone) / (1 - DeadZone), 0.f, 1.f);
 }
 
-const std::vector<Touch>& Input::Touches() { return devices.touches; }
+const std::vector<Touch>& Input::Touches() { return Seen().touches; }
 
 Vec2 Input::PointerPosition() { return devices.pointer; }
 void Input::WarpPointer(Vec2 position) { devices.warp = devices.pointer = position; }

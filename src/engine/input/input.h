@@ -10,7 +10,8 @@ namespace hamletry {
 
 /// What the player's hands do in this frame. Positions are pixels from the screen's lower left corner.
 /// `…Down` and `…Up` hold in the one frame of the change; `…Held` from the frame of the press on. A press and its
-/// release never share a frame, however quick they were.
+/// release never share a frame, however quick they were. While `Engine::hurry` is set the hands seem at rest, and
+/// only the pointer's place follows them.
 class Input {
 public:
     /// The names are listed in `bindings.cpp`; an unknown one throws.
