@@ -76,7 +76,7 @@ void SaveLoadSystem::OnUpdate() {
 
 void SaveLoadSystem::OnDestroy() {
     if (isLoading) SetLoading(false);
-    if (holdsReserve) MemoryReserve::Return();
+    ReturnReserve();
 }
 
 bool SaveLoadSystem::PrepareToOpen(const std::string& name) {
@@ -172,7 +172,7 @@ Routine SaveLoadSystem::LoadData(SaveDataSerializable file, std::size_t unreadab
     OnDataLoaded_Event.Raise();
     if (const std::size_t leftOut = unreadable + replay.LeftOut()) OnLoadedInPart_Event.Raise(saveFileName, leftOut);
     // The first picture of the town is drawn once the loading screen has gone, and takes memory of its own.
-    while (LoadingScreen::Instance && LoadingScreen::Instance->loadingScreenObj->IsActive()) co_await NextFrame{};
+    while (LoadingScreen::Instance && LoadingScreen::Instance->IsShown()) co_await NextFrame{};
     co_await NextFrame{};
     if (MemoryReserve::WasSpent()) co_return GiveUpForMemory();
     ReturnReserve();
